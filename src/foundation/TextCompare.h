@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringView>
+
+// ASCII letters compare without regard to case, every other character by its
+// code; a shorter text that is a prefix of the other comes first.
+int CompareText(QStringView a, QStringView b);
+
+inline bool SameCompareText(QStringView a, QStringView b)
+{
+    return CompareText(a, b) == 0;
+}
+
+// The locale's comparison that ignores case.
+bool IsSameText(QStringView a, QStringView b);
