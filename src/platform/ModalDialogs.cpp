@@ -26,8 +26,11 @@ void ShowMessage(const QString& text)
     if (const MessageHandler& handler = InstalledHandler()) {
         handler(text);
     } else if (CanShowWidgets()) {
+        // The program's texts break lines with a bare CR, which Qt does not lay out.
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
-                                 text);
+                                 shown);
     } else {
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
     }
