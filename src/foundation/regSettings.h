@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The user's settings, kept under one key of the settings store. Reading a value
+// that is missing or of another type writes the default back first, so every
+// setting read once stands in the store for the user to edit. Failures raise
+// Exception with "Failed to get data for '<name>'" or "Failed to set data for
+// '<name>'". Main thread only.
+
+// Makes the open key the one for SubKey; the open key is kept while the same
+// SubKey (compared with case) is asked for again.
+void OpenSettingsKey(const QString& SubKey);
+// Forgets the open key, as at the end of the program.
+void CloseSettingsKey();
+
+qint32 ReadRegInteger(const QString& Name, qint32 Default, const QString& SubKey = QString());
+// Anything but a plain string, an expandable string included, is replaced by Default.
+QString ReadRegString(const QString& Name, const QString& Default,
+                      const QString& SubKey = QString());
+void WriteRegString(const QString& Name, const QString& Value, const QString& SubKey = QString());
+
+// The folder in which layout files and pictures are looked up, ending in "/":
+// the program file's folder without a trailing "bin" folder and then a trailing
+// "server" folder (case ignored). Computed once.
+QString GetProgramRootDir();
+// The same rule for any folder text, with "/" or "\" as separators. An empty
+// folder gives the empty text.
+QString ProgramRootDirOf(QStringView Folder);
