@@ -1,0 +1,5 @@
+#include "shell/Handles.h"
+
+EBadChild::EBadChild()
+    : Exception(QStringLiteral("Handles can not be attached to a Form!"))
+{}

@@ -1,0 +1,42 @@
+#include "views/uViewFactory.h"
+
+#include "foundation/TextCompare.h"
+
+#include <vector>
+
+namespace {
+
+struct ViewClassEntry
+{
+    TRViewCreateProc CreateProc;
+    QString Name;
+};
+
+// Function-local so that registrars in other units' static initialisers find
+// it constructed, whatever order the linker gives those units.
+std::vector<ViewClassEntry>& Registry()
+{
+    static std::vector<ViewClassEntry> entries;
+    return entries;
+}
+
+} // namespace
+
+void RegisterViewClass(const QString& Name, TRViewCreateProc CreateProc)
+{
+    Registry().push_back({std::move(CreateProc), Name});
+}
+
+std::shared_ptr<IRViewBase> CreateView(QStringView Name, QWidget* Parent)
+{
+    for (const ViewClassEntry& entry : Registry()) {
+        if (SameCompareText(entry.Name, Name))
+            return entry.CreateProc ? entry.CreateProc(Parent) : nullptr;
+    }
+    return nullptr;
+}
+
+ViewRegistration::ViewRegistration(const QString& Name, TRViewCreateProc CreateProc)
+{
+    RegisterViewClass(Name, std::move(CreateProc));
+}
