@@ -9,7 +9,7 @@
 #include <mutex>
 
 // Everything the worker and a queued tick share. It outlives the timer as long as either still
-// needs it, so a tick that reaches the main thread after destruction finds `terminated` set.
+// needs it, so a tick that reaches the main thread after destruction finds `tick` empty.
 struct TTimerThread::Shared
 {
     std::mutex mutex;
@@ -121,8 +121,7 @@ void TTimerThread::RunTick(const std::shared_ptr<Shared>& state)
     std::function<void()> tick;
     {
         const std::lock_guard lock(state->mutex);
-        if (!state->terminated)
-            tick = state->tick;
+        tick = state->tick;
     }
     // Run from a copy: the tick may destroy the timer, and with it `state->tick`.
     if (tick)

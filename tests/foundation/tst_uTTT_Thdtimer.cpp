@@ -155,6 +155,7 @@ private Q_SLOTS:
         timer.OnTimer = recorder.Handler();
         timer.SetInterval(LongInterval);
         timer.SetEnabled(true);
+        LetIntervalsPass(); // the worker is now in the long wait, which the change cuts short
         timer.SetInterval(ShortInterval);
         QVERIFY(timer.GetEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(recorder.ticks >= 2, Patience);
