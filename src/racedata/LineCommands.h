@@ -1,0 +1,16 @@
+#pragma once
+
+#include "racedata/LineFramer.h"
+#include "racedata/uVelmoraCommand.h"
+
+// Frames Bytes into lines and hands each one, as a command, to
+// onCommand(const TRVelmoraCommand&). A command lives for its call only. An
+// error raised by onCommand passes on as TRLineFramer::Append describes.
+template <typename OnCommand>
+void AppendCommands(TRLineFramer& Framer, QByteArrayView Bytes, OnCommand&& onCommand)
+{
+    Framer.Append(Bytes, [&onCommand](QByteArrayView line) {
+        const TRVelmoraCommand command = TRVelmoraCommand::FromLine(line);
+        onCommand(command);
+    });
+}
