@@ -1,0 +1,16 @@
+#include "support/TemporarySettings.h"
+
+#include "foundation/regSettings.h"
+#include "platform/SettingsStore.h"
+
+TemporarySettings::TemporarySettings()
+{
+    CloseSettingsKey();
+    SettingsStore::SetFolderForTests(folder.path());
+}
+
+TemporarySettings::~TemporarySettings()
+{
+    CloseSettingsKey();
+    SettingsStore::SetFolderForTests(QString());
+}
