@@ -94,7 +94,16 @@ void tst_uSplashScreenForm::versionText()
     QVERIFY2(form.match(splash.VersionText()).hasMatch(), qPrintable(splash.VersionText()));
     QCOMPARE(label->text(), splash.VersionText());
     QCOMPARE(label->pos(), QPoint(449, 278));
-    QVERIFY(label->width() > 0);
+    // The text shows dark on the picture's light field, above the picture.
+    const QImage shown = splash.grab(label->geometry()).toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 64;
+    QVERIFY(dark > 20);
+    QVERIFY(qGray(splash.grab(QRect(label->geometry().topRight() + QPoint(8, 0), QSize(1, 1)))
+                      .toImage()
+                      .pixel(0, 0)) > 200);
 
     splash.SetVersionText(QStringLiteral("Build version:9.8.7.6"));
     QCOMPARE(label->text(), QStringLiteral("Build version:9.8.7.6"));
