@@ -2,6 +2,7 @@
 
 #include "foundation/Exception.h"
 #include "foundation/uTTT_Thdtimer.h"
+#include "platform/ModalDialogs.h"
 #include "racedata/DiscoveryPacket.h"
 
 #include <QNetworkInterface>
@@ -11,6 +12,7 @@
 #include <QVariant>
 
 #include <array>
+#include <exception>
 #include <optional>
 
 namespace {
@@ -108,7 +110,12 @@ void TRFindTollux::DataAvailable()
             break;
         if (received > ReceiveBufferSize)
             continue;
-        ProcessPacket(QByteArrayView(buffer.data(), received));
+        try {
+            ProcessPacket(QByteArrayView(buffer.data(), received));
+        } catch (const std::exception& error) {
+            // Shown like any event handler's error; the next datagram is still read.
+            ModalDialogs::ShowMessage(QString::fromUtf8(error.what()));
+        }
         if (!self)
             return;
     }

@@ -25,15 +25,17 @@ inline constexpr unsigned QueryInterval = 5000; // ms
 // is Local, sends nothing and reports "127.0.0.1" once a handler is set.
 //
 // Main thread only. After destruction nothing is sent and nothing handled; the
-// finder may be destroyed from inside its OnFound handler.
+// finder may be destroyed from inside its OnFound handler. An error raised by
+// that handler for a received answer is shown as a message.
 class TRFindTollux : public QObject
 {
     Q_OBJECT
 public:
     using TFoundEvent = std::function<void(TRFindTollux* Sender, const QString& Address)>;
 
-    // Raises Exception when a socket cannot be set up or the first query
-    // cannot be sent; a port that cannot be listened on makes the finder Local.
+    // Raises Exception when the sender cannot be set up or the first query
+    // cannot be sent. A listener that cannot be opened (the port is held, or no
+    // interface takes the group) makes the finder Local.
     explicit TRFindTollux(
         const QHostAddress& Group = QHostAddress(FindTolluxDefaults::Group.toString()),
         quint16 Port = FindTolluxDefaults::Port,

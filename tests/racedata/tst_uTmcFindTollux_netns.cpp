@@ -3,6 +3,7 @@
 #include "foundation/Exception.h"
 #include "racedata/DiscoveryPacket.h"
 #include "support/DiscoveryAnswer.h"
+#include "support/MessageCapture.h"
 
 #include <QDeadlineTimer>
 #include <QNetworkDatagram>
@@ -349,6 +350,24 @@ private Q_SLOTS:
         QTest::qWait(int(ShortInterval) * 5);
         fenceSender.writeDatagram(Fence, Group, Port);
         QCOMPARE(NextAtComputer().data(), Fence);
+    }
+
+    void handlerErrorIsShownAndTheNextAnswerHandled()
+    {
+        MessageCapture messages;
+        QStringList addresses;
+        TRFindTollux finder(Group, Port, ShortInterval);
+        finder.SetOnFound([&addresses](TRFindTollux*, const QString& Address) {
+            addresses << Address;
+            if (addresses.size() == 1)
+                throw Exception(QStringLiteral("not now"));
+        });
+        QCOMPARE(NextAtComputer().data(), QueryBytes);
+        Answer(DiscoveryAnswer("020401020304"));
+        Answer(DiscoveryAnswer("020405060708"));
+        QTRY_COMPARE_WITH_TIMEOUT(addresses.size(), 2, Patience);
+        QCOMPARE(addresses, QStringList({QStringLiteral("1.2.3.4"), QStringLiteral("5.6.7.8")}));
+        QCOMPARE(messages.Messages(), QStringList{QStringLiteral("not now")});
     }
 
     // The first answer frees the finder; the ones behind it are not handled.
