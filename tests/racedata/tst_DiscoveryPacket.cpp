@@ -5,11 +5,6 @@
 #include <QTest>
 
 namespace {
-// Written out here, not taken from the code, so that a wrong constant shows.
-const QByteArray QueryBytes =
-    QByteArray::fromHex("8e001b00a0c1000001000100020003000400050006000700080"
-                        "08f");
-
 QString Latin1(const char* text)
 {
     return QString::fromLatin1(text);

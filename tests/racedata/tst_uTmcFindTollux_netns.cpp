@@ -29,9 +29,6 @@ constexpr quint16 Port = 51604;
 constexpr unsigned ShortInterval = 50;
 constexpr int Patience = 10000;
 
-const QByteArray QueryBytes =
-    QByteArray::fromHex("8e001b00a0c1000001000100020003000400050006000700080"
-                        "08f");
 // Not a discovery packet: sent to the group to show that what was sent before
 // it has arrived.
 const QByteArray Fence("fence");

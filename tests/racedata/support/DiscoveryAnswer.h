@@ -6,7 +6,13 @@
 
 #include <QtEndian>
 
-// Builders of discovery datagrams for tests.
+// Discovery datagrams for tests.
+
+// The query as it must go on the wire, written out here rather than taken from
+// the code, so that a wrong constant shows.
+inline const QByteArray QueryBytes = QByteArray::fromHex("8e001b00a0c100000100"
+                                                         "01000200030004000500060007000800"
+                                                         "8f");
 
 // Writes the check value of a whole datagram into bytes 4 and 5.
 inline QByteArray Sealed(QByteArray datagram)
