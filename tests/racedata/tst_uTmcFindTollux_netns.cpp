@@ -173,6 +173,15 @@ private Q_SLOTS:
         QVERIFY(!finder.IsLocal());
     }
 
+    void defaultsAreTheDiscoveryGroupAndPort()
+    {
+        TRFindTollux finder;
+        const QNetworkDatagram datagram = NextAtComputer();
+        QCOMPARE(datagram.data(), QueryBytes);
+        QCOMPARE(datagram.destinationAddress(), Group);
+        QCOMPARE(datagram.destinationPort(), int(Port));
+    }
+
     void reportsTheAddressOfEachAnswer_data()
     {
         QTest::addColumn<QByteArray>("answer");
