@@ -37,8 +37,14 @@ TRFindTollux::TRFindTollux(const QHostAddress& Group, quint16 Port, unsigned Que
         Listener.reset();
         return;
     }
-    OpenSender(Group, Port);
-    SendQuery();
+    QueryGroup = Group;
+    QueryPort = Port;
+    OpenSender();
+    // A network that is not up yet must not stop the display: the timer tries again.
+    try {
+        SendQuery();
+    } catch (const Exception&) {
+    }
     Timer = std::make_unique<TTT_ThreadedTimer>();
     Timer->OnTimer = [this](TTT_ThreadedTimer*) { SendQuery(); };
     Timer->SetInterval(QueryInterval);
@@ -69,12 +75,12 @@ bool TRFindTollux::OpenListener(const QHostAddress& group, quint16 port)
     return true;
 }
 
-void TRFindTollux::OpenSender(const QHostAddress& group, quint16 port)
+// The sender is not connected to the group: a connect fails while the network
+// has no route for it, and the display must start all the same.
+void TRFindTollux::OpenSender()
 {
     Sender = std::make_unique<QUdpSocket>();
-    // A UDP connect only fixes the destination, so it completes at once.
-    Sender->connectToHost(group, port);
-    if (Sender->state() != QAbstractSocket::ConnectedState)
+    if (!Sender->bind(QHostAddress::AnyIPv4, 0))
         throw Exception(QStringLiteral("Discovery sender: ") + Sender->errorString());
     // One hop, and seen by listeners on this computer too.
     Sender->setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
@@ -94,7 +100,7 @@ void TRFindTollux::SendQuery()
         return;
     const QScopedValueRollback sending(Sending, true);
     const QByteArrayView query = DiscoveryPacket::Query;
-    if (Sender->write(query.data(), query.size()) != query.size())
+    if (Sender->writeDatagram(query.data(), query.size(), QueryGroup, QueryPort) != query.size())
         throw Exception(QStringLiteral("Discovery query: ") + Sender->errorString());
 }
 

@@ -33,9 +33,9 @@ class TRFindTollux : public QObject
 public:
     using TFoundEvent = std::function<void(TRFindTollux* Sender, const QString& Address)>;
 
-    // Raises Exception when the sender cannot be set up or the first query
-    // cannot be sent. A listener that cannot be opened (the port is held, or no
-    // interface takes the group) makes the finder Local.
+    // Raises Exception when the sender cannot be set up. A first query that
+    // cannot be sent (no route to the group yet) is tried again by the timer. A listener that
+    // cannot be opened (the port is held, or no interface takes the group) makes the finder Local.
     explicit TRFindTollux(
         const QHostAddress& Group = QHostAddress(FindTolluxDefaults::Group.toString()),
         quint16 Port = FindTolluxDefaults::Port,
@@ -57,7 +57,7 @@ public:
 
 private:
     bool OpenListener(const QHostAddress& group, quint16 port);
-    void OpenSender(const QHostAddress& group, quint16 port);
+    void OpenSender();
 
     bool Local = false;
     bool Sending = false;
@@ -65,6 +65,8 @@ private:
     QString Address;
     std::unique_ptr<TTT_ThreadedTimer> Timer;
     std::unique_ptr<QUdpSocket> Sender;
+    QHostAddress QueryGroup;
+    quint16 QueryPort = 0;
     std::unique_ptr<QUdpSocket> Listener;
     TFoundEvent OnFound;
     // Set while DataAvailable runs, so that a destruction from inside OnFound

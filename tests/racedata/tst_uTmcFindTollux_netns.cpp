@@ -9,6 +9,7 @@
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUdpSocket>
 #include <QtEndian>
@@ -171,6 +172,17 @@ private Q_SLOTS:
             QCOMPARE(datagram.hopLimit(), 1);
         }
         QVERIFY(!finder.IsLocal());
+    }
+
+    void queriesOnceTheGroupBecomesReachable()
+    {
+        QVERIFY(Ip(QStringLiteral("route del 224.0.0.0/4 dev tlxA")));
+        const auto restoreRoute =
+            qScopeGuard([] { Ip(QStringLiteral("route replace 224.0.0.0/4 dev tlxA")); });
+        TRFindTollux finder(Group, Port, ShortInterval);
+        QVERIFY(!finder.IsLocal());
+        QVERIFY(Ip(QStringLiteral("route replace 224.0.0.0/4 dev tlxA")));
+        QCOMPARE(NextAtComputer().data(), QueryBytes);
     }
 
     void defaultsAreTheDiscoveryGroupAndPort()
