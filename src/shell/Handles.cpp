@@ -378,10 +378,13 @@ QRect TStretchHandle::CalcDragRect(int X, int Y) const
     const int T = y();
     const int W = width();
     const int H = height();
-    const int movedLeft = SnapX(L + dx) - FrameMargin;
-    const int movedTop = SnapY(T + dy) - FrameMargin;
-    const int grownWidth = SnapX(W + dx) - FrameFarMargin;
-    const int grownHeight = SnapY(H + dy) - FrameFarMargin;
+    // The grid and the drag apply to the framed controls, which lie inside the
+    // frame's margins, so that they follow the mouse pixel for pixel.
+    constexpr int margins = FrameMargin + FrameFarMargin;
+    const int movedLeft = SnapX(L + FrameMargin + dx) - FrameMargin;
+    const int movedTop = SnapY(T + FrameMargin + dy) - FrameMargin;
+    const int grownWidth = SnapX(W - margins + dx) + margins;
+    const int grownHeight = SnapY(H - margins + dy) + margins;
 
     int left = L;
     int top = T;

@@ -186,29 +186,29 @@ private Q_SLOTS:
                   we = Qt::SizeHorCursor;
 
         QTest::newRow("move, grid 1")
-            << 1 << inside << d1 << int(Qt::ArrowCursor) << QRect(58, 45, 100, 60);
-        QTest::newRow("top-left, grid 1") << 1 << tl << d1 << nwse << QRect(58, 45, 92, 55);
-        QTest::newRow("top-right, grid 1") << 1 << tr << d1 << nesw << QRect(50, 45, 107, 55);
-        QTest::newRow("bottom-left, grid 1") << 1 << bl << d1 << nesw << QRect(58, 40, 92, 64);
-        QTest::newRow("bottom-right, grid 1") << 1 << br << d1 << nwse << QRect(50, 40, 107, 64);
-        QTest::newRow("top, grid 1") << 1 << top << d1 << ns << QRect(50, 45, 100, 55);
-        QTest::newRow("left, grid 1") << 1 << left << d1 << we << QRect(58, 40, 92, 60);
-        QTest::newRow("bottom, grid 1") << 1 << bottom << d1 << ns << QRect(50, 40, 100, 64);
-        QTest::newRow("right, grid 1") << 1 << right << d1 << we << QRect(50, 40, 107, 60);
+            << 1 << inside << d1 << int(Qt::ArrowCursor) << QRect(60, 47, 100, 60);
+        QTest::newRow("top-left, grid 1") << 1 << tl << d1 << nwse << QRect(60, 47, 90, 53);
+        QTest::newRow("top-right, grid 1") << 1 << tr << d1 << nesw << QRect(50, 47, 110, 53);
+        QTest::newRow("bottom-left, grid 1") << 1 << bl << d1 << nesw << QRect(60, 40, 90, 67);
+        QTest::newRow("bottom-right, grid 1") << 1 << br << d1 << nwse << QRect(50, 40, 110, 67);
+        QTest::newRow("top, grid 1") << 1 << top << d1 << ns << QRect(50, 47, 100, 53);
+        QTest::newRow("left, grid 1") << 1 << left << d1 << we << QRect(60, 40, 90, 60);
+        QTest::newRow("bottom, grid 1") << 1 << bottom << d1 << ns << QRect(50, 40, 100, 67);
+        QTest::newRow("right, grid 1") << 1 << right << d1 << we << QRect(50, 40, 110, 60);
 
         QTest::newRow("move, grid 8")
             << 8 << inside << d8 << int(Qt::ArrowCursor) << QRect(56, 48, 100, 60);
         QTest::newRow("top-left, grid 8") << 8 << tl << d8 << nwse << QRect(56, 48, 94, 52);
-        QTest::newRow("top-right, grid 8") << 8 << tr << d8 << nesw << QRect(50, 48, 104, 52);
+        QTest::newRow("top-right, grid 8") << 8 << tr << d8 << nesw << QRect(50, 48, 112, 52);
         QTest::newRow("bottom-left, grid 8") << 8 << bl << d8 << nesw << QRect(56, 40, 94, 64);
-        QTest::newRow("bottom-right, grid 8") << 8 << br << d8 << nwse << QRect(50, 40, 104, 64);
+        QTest::newRow("bottom-right, grid 8") << 8 << br << d8 << nwse << QRect(50, 40, 112, 64);
         QTest::newRow("top, grid 8") << 8 << top << d8 << ns << QRect(50, 48, 100, 52);
         QTest::newRow("left, grid 8") << 8 << left << d8 << we << QRect(56, 40, 94, 60);
         QTest::newRow("bottom, grid 8") << 8 << bottom << d8 << ns << QRect(50, 40, 100, 64);
-        QTest::newRow("right, grid 8") << 8 << right << d8 << we << QRect(50, 40, 104, 60);
+        QTest::newRow("right, grid 8") << 8 << right << d8 << we << QRect(50, 40, 112, 60);
 
         QTest::newRow("one pixel right on the corner")
-            << 1 << br << QPoint(1, 0) << nwse << QRect(50, 40, 98, 57);
+            << 1 << br << QPoint(1, 0) << nwse << QRect(50, 40, 101, 60);
         QTest::newRow("shrunk below 5 x 5")
             << 1 << br << QPoint(-100, -60) << nwse << QRect(50, 40, 0, 0);
     }
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(350, 250));
 
         // The point counts as (200, 150), the inner panel's far corner.
-        QCOMPARE(control->geometry(), QRect(158, 118, 100, 60));
+        QCOMPARE(control->geometry(), QRect(160, 120, 100, 60));
     }
 
     void narrowFrameMiddleWins()
@@ -314,9 +314,9 @@ private Q_SLOTS:
         QCOMPARE(scene.handle->cursor().shape(), Qt::ArrowCursor);
         scene.Drag(corner, corner + QPoint(10, 7));
 
-        QCOMPARE(scene.a->geometry(), QRect(58, 45, 100, 60));
-        QCOMPARE(b->geometry(), QRect(208, 155, 50, 50));
-        QCOMPARE(scene.handle->geometry(), QRect(56, 43, 205, 165));
+        QCOMPARE(scene.a->geometry(), QRect(60, 47, 100, 60));
+        QCOMPARE(b->geometry(), QRect(210, 157, 50, 50));
+        QCOMPARE(scene.handle->geometry(), QRect(58, 45, 205, 165));
     }
 
     void arrowKeysMoveByOnePixel_data()
@@ -436,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(scene.BandShown());
         QTest::mouseRelease(&scene.panel, Qt::LeftButton, {}, QPoint(90, 70));
 
-        QCOMPARE(scene.a->geometry(), QRect(58, 43, 100, 60));
+        QCOMPARE(scene.a->geometry(), QRect(60, 45, 100, 60));
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
     }
 
