@@ -163,8 +163,12 @@ void ApplyRaceStatus(const TRVelmoraCommand* Command, TRVelmoraInfo* Info)
         Info->SetCurrentTime(FeedTimeOfDayToMicroseconds(*timeOfDay, Info->GetDayStart()));
     if (const QString* raceTime = StrParameter(*Command, 4))
         Info->SetRaceTime(FeedTimeToMicroseconds(*raceTime));
-    if (const QString* flag = StrParameter(*Command, 5))
-        Info->SetFlagStatus(TrimBlanksAndControls(*flag).toString());
+    if (const QString* flag = StrParameter(*Command, 5)) {
+        // Nearly every status repeats the flag; the model publishes only a change.
+        const QStringView trimmed = TrimBlanksAndControls(*flag);
+        if (trimmed != Info->GetFlagStatus())
+            Info->SetFlagStatus(trimmed.toString());
+    }
 }
 
 void ApplyCompetitor(const TRVelmoraCommand* Command, TRVelmoraInfo* Info)

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -78,6 +79,22 @@ QDate Today()
     return DayToDate(int(std::trunc(GetCurrentDateTime())));
 }
 
+// A time field by the shared integer rule; plain short digit runs, nearly every
+// field the feed sends, are read directly with the same result.
+int FieldNumber(QStringView field)
+{
+    constexpr qsizetype MaxPlainDigits = 9; // always within 32 bits
+    if (field.isEmpty() || field.size() > MaxPlainDigits)
+        return TextToIntDef(field, 0);
+    int value = 0;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return TextToIntDef(field, 0);
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 TMicroTime SaturatingAdd(TMicroTime a, TMicroTime b)
 {
     constexpr TMicroTime max = std::numeric_limits<TMicroTime>::max();
@@ -92,23 +109,32 @@ TMicroTime SaturatingAdd(TMicroTime a, TMicroTime b)
 
 FeedTimeParts ParseFeedTime(QStringView Text)
 {
-    QStringList fields;
-    SplitToStrings(Text, fields, u":", false);
+    // The first three fields at ":", as SplitToStrings would cut them, read in
+    // place: every status, standing and passing record carries time texts.
+    std::array<QStringView, 3> fields;
+    std::size_t count = 0;
+    for (auto start = Text.begin(); count < fields.size();) {
+        const auto colon = std::find(start, Text.end(), u':');
+        fields[count++] = QStringView(start, colon);
+        if (colon == Text.end())
+            break;
+        start = colon + 1;
+    }
     FeedTimeParts parts;
-    if (fields.size() > 0)
-        parts.Hours = TextToIntDef(fields[0], 0);
-    if (fields.size() > 1)
-        parts.Minutes = TextToIntDef(fields[1], 0);
-    if (fields.size() > 2) {
+    if (count > 0)
+        parts.Hours = FieldNumber(fields[0]);
+    if (count > 1)
+        parts.Minutes = FieldNumber(fields[1]);
+    if (count > 2) {
         const QStringView seconds = fields[2];
-        const qsizetype dot = seconds.indexOf(u'.');
-        if (dot < 0) {
-            parts.Seconds = TextToIntDef(seconds, 0);
+        const auto dot = std::find(seconds.begin(), seconds.end(), u'.');
+        if (dot == seconds.end()) {
+            parts.Seconds = FieldNumber(seconds);
         } else {
-            parts.Seconds = TextToIntDef(seconds.first(dot), 0);
-            const QStringView fraction = seconds.sliced(dot + 1);
+            parts.Seconds = FieldNumber(QStringView(seconds.begin(), dot));
+            const QStringView fraction(dot + 1, seconds.end());
             if (const int unit = MillisecondsPerFractionUnit(fraction.size()))
-                parts.Milliseconds = unit * TextToIntDef(fraction, 0);
+                parts.Milliseconds = unit * FieldNumber(fraction);
         }
     }
     return parts;
