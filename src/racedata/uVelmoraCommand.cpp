@@ -4,6 +4,7 @@
 #include "foundation/tmcLogClient.h"
 #include "racedata/FeedText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -51,6 +52,14 @@ QStringView TrimBlanksAndControls(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// Index of the first c at or after from, or -1. Qt's single-character search
+// goes through its general substring search, a cost that shows on every line.
+qsizetype IndexOf(QStringView text, char16_t c, qsizetype from = 0)
+{
+    const auto found = std::find(text.begin() + from, text.end(), c);
+    return found == text.end() ? -1 : found - text.begin();
+}
+
 // The text behind the comma at index comma; empty when there is no comma.
 QStringView Behind(QStringView text, qsizetype comma)
 {
@@ -75,7 +84,7 @@ TRVelmoraCommand::TRVelmoraCommand(QStringView Line)
                           u"Parse command. Message didn't end with <cr><lf>: \"%s\"", Line);
         return;
     }
-    const qsizetype comma = Line.indexOf(u',');
+    const qsizetype comma = IndexOf(Line, u',');
     if (comma < 0) {
         commandLog.LogFmt(LogLevel::Error, u"Parse command. No ',' found in \"%s\"", Line);
         return;
@@ -110,17 +119,17 @@ void TRVelmoraCommand::ParseParameters(QStringView Text)
     if (rest.isEmpty())
         return;
     // Every field ends at a comma, so this bounds the count with one allocation.
-    Parameters.reserve(static_cast<std::size_t>(rest.count(u',')) + 1);
+    Parameters.reserve(static_cast<std::size_t>(std::count(rest.begin(), rest.end(), u',')) + 1);
     while (!rest.isEmpty()) {
         if (rest.front() == u'"') {
-            const qsizetype close = rest.indexOf(u'"', 1);
+            const qsizetype close = IndexOf(rest, u'"', 1);
             if (close < 0)
                 return;
             Parameters.emplace_back().SetStrValue(rest.sliced(1, close - 1).toString());
             // Whatever stands between the closing quote and the comma is dropped.
-            rest = Behind(rest, rest.indexOf(u',', close + 1));
+            rest = Behind(rest, IndexOf(rest, u',', close + 1));
         } else {
-            const qsizetype comma = rest.indexOf(u',');
+            const qsizetype comma = IndexOf(rest, u',');
             TRVelmoraCommandParameter& parameter = Parameters.emplace_back();
             parameter.SetIsInteger(true);
             parameter.SetIntValue(TextToIntDef(comma < 0 ? rest : rest.first(comma), 0));
