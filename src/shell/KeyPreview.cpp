@@ -23,7 +23,8 @@ bool TRKeyPreview::eventFilter(QObject* watched, QEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != window)
         return false;
-    if (event == previewed && previewedReceiver && widget->isAncestorOf(previewedReceiver))
+    if (event == previewed && previewedReceiver && widget != previewedReceiver &&
+        widget->isAncestorOf(previewedReceiver))
         return false;
     previewed = event;
     previewedReceiver = widget;

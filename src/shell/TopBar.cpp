@@ -65,6 +65,7 @@ TRTopBar::TRTopBar(QWidget* Window, TRPanel* pCentral)
 {
     pTop->setGeometry(0, 0, Window->width(), Height);
     Image3->hide();
+    iConnected->hide();
     iNotConnected->move(0, Place::IconTop);
     iConnected->move(0, Place::IconTop);
     SetModeCaption(QStringLiteral("Qualify"));

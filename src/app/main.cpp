@@ -1,0 +1,71 @@
+#include "foundation/LocaleSettings.h"
+#include "foundation/regSettings.h"
+#include "racedata/uTmcObjectEventDistributor.h"
+#include "shell/Application.h"
+#include "shell/DisplayCheck.h"
+#include "shell/ErrorDisplay.h"
+#include "shell/uSplashScreenForm.h"
+#include "shell/uVarlixMonitorMainForm.h"
+#ifdef VARLIX_TEST_HOOKS
+#include "shell/TestHook.h"
+#endif
+
+#include <QLocale>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+const QString Title = QStringLiteral("Varlix Monitor");
+
+int Run(TRApplication& App)
+{
+    auto splash = std::make_unique<TRSplashScreen>();
+    splash->show();
+    QCoreApplication::processEvents();
+    splash->ShowVersion();
+    // Numbers show "." and "," whatever the user's locale; dates and times
+    // keep the locale's texts, read above.
+    QLocale::setDefault(QLocale::c());
+    App.setApplicationDisplayName(Title);
+
+    auto mainForm = std::make_unique<TVarlixMonitorMainForm>();
+#ifdef VARLIX_TEST_HOOKS
+    if (const QString folder = qEnvironmentVariable("VARLIX_TEST_HOOK_DIR"); !folder.isEmpty())
+        new TRTestHook(mainForm.get(), folder);
+#endif
+    splash->WaitMinimumShown(SplashTimes::MinimumShown);
+    splash.reset();
+
+    mainForm->show();
+    const int result = TRApplication::exec();
+    mainForm.reset();
+    return result;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!HasDisplay()) {
+        std::fputs("varlix-monitor: no display to show the window on (DISPLAY and "
+                   "WAYLAND_DISPLAY are unset); run it on a desktop or under xvfb-run\n",
+                   stderr);
+        return 1;
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorvane"));
+    QCoreApplication::setApplicationName(Title);
+
+    int result = 1;
+    {
+        TRApplication app(argc, argv);
+        SetLocaleSettings(LocaleSettings::FromSystem());
+        try {
+            result = Run(app);
+        } catch (...) {
+            ShowException(std::current_exception());
+        }
+    }
+    FinalizeEventDistributors();
+    CloseSettingsKey();
+    return result;
+}
