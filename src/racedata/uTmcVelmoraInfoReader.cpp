@@ -2,8 +2,7 @@
 
 #include "foundation/uTTT_Thdtimer.h"
 #include "platform/ModalDialogs.h"
-#include "racedata/LineFramer.h"
-#include "racedata/uVelmoraCommand.h"
+#include "racedata/LineCommands.h"
 
 #include <QNetworkProxy>
 #include <QPointer>
@@ -191,7 +190,7 @@ void TRVelmoraInfoReader::Connect(TAddressSource Source, const QString& RemoteAd
     Framer->Reset();
     Phase = TSessionPhase::Connecting;
     const QPointer<TRVelmoraInfoReader> self(this);
-    Q_EMIT Connecting(RemoteAddress);
+    Q_EMIT Connecting(RemoteAddress, Source);
     if (!self)
         return;
     Socket->connectToHost(RemoteAddress, FeedPort, QIODevice::ReadOnly,
@@ -322,8 +321,10 @@ bool TRVelmoraInfoReader::DeliverSlice()
     const std::shared_ptr<TRLineFramer> framer = Framer;
     const QPointer<TRVelmoraInfoReader> self(this);
     try {
-        framer->Append(bytes, [this, &self](QByteArrayView line) {
-            DeliverLine(line);
+        AppendCommands(*framer, bytes, [this, &self](const TRVelmoraCommand& command) {
+            // A copy, so that the callback may replace itself.
+            if (const std::shared_ptr<const TCommandEvent> handler = OnCommand)
+                (*handler)(command);
             if (!self)
                 throw ReaderDestroyed();
         });
@@ -342,13 +343,4 @@ bool TRVelmoraInfoReader::DeliverSlice()
 bool TRVelmoraInfoReader::IsReceiving() const
 {
     return Phase == TSessionPhase::Connected || Phase == TSessionPhase::Draining;
-}
-
-void TRVelmoraInfoReader::DeliverLine(QByteArrayView Line)
-{
-    const std::shared_ptr<const TCommandEvent> handler = OnCommand;
-    if (!handler)
-        return;
-    const TRVelmoraCommand command = TRVelmoraCommand::FromLine(Line);
-    (*handler)(command);
 }

@@ -58,6 +58,9 @@ class TRVelmoraInfoReader : public QObject
 {
     Q_OBJECT
 public:
+    // Where the address of a connection attempt came from: set by the user or
+    // last connected to, reported by discovery, or "127.0.0.1" as the last resort.
+    enum class TAddressSource { User, Discovery, Fallback };
     // The command lives only for the call.
     using TCommandEvent = std::function<void(const TRVelmoraCommand& Command)>;
 
@@ -89,7 +92,7 @@ public:
 Q_SIGNALS:
     // For observers; the reader itself does not need them.
     void Found(const QString& Name, const QString& FoundAt);
-    void Connecting(const QString& RemoteAddress);
+    void Connecting(const QString& RemoteAddress, TRVelmoraInfoReader::TAddressSource Source);
     void Connected(const QString& RemoteAddress);
     void Closed();
 
@@ -97,7 +100,6 @@ private:
     // Draining: the peer has closed, and the lines it sent before are still
     // being delivered; the closed event follows them.
     enum class TSessionPhase { Closed, Connecting, Connected, Draining };
-    enum class TAddressSource { User, Discovery, Fallback };
     class TBusyScope;
     class TEventScope;
 
@@ -118,7 +120,6 @@ private:
     // Hands the lines of one slice of received bytes to the callback. False when
     // the reader was destroyed or the connection aborted meanwhile.
     bool DeliverSlice();
-    void DeliverLine(QByteArrayView Line);
     bool IsReceiving() const;
 
     QString Address;

@@ -57,6 +57,19 @@ QString Describe(const TRVelmoraCommand& command)
     return QString::number(command.GetCommandType()) + u':' + parameters.join(u'|');
 }
 
+QString SourceName(TRVelmoraInfoReader::TAddressSource source)
+{
+    switch (source) {
+    case TRVelmoraInfoReader::TAddressSource::User:
+        return u"user"_s;
+    case TRVelmoraInfoReader::TAddressSource::Discovery:
+        return u"discovery"_s;
+    case TRVelmoraInfoReader::TAddressSource::Fallback:
+        return u"fallback"_s;
+    }
+    return {};
+}
+
 // A reader with short intervals, with what it reported and delivered.
 struct WatchedReader
 {
@@ -65,8 +78,11 @@ struct WatchedReader
     {
         QObject::connect(&reader, &TRVelmoraInfoReader::Found, &reader,
                          [this](const QString&, const QString& at) { events << u"found " + at; });
-        QObject::connect(&reader, &TRVelmoraInfoReader::Connecting, &reader,
-                         [this](const QString& address) { events << u"connecting " + address; });
+        QObject::connect(
+            &reader, &TRVelmoraInfoReader::Connecting, &reader,
+            [this](const QString& address, TRVelmoraInfoReader::TAddressSource source) {
+                events << u"connecting " + address + u' ' + SourceName(source);
+            });
         QObject::connect(&reader, &TRVelmoraInfoReader::Connected, &reader,
                          [this](const QString& address) { events << u"connected " + address; });
         QObject::connect(&reader, &TRVelmoraInfoReader::Closed, &reader,
@@ -226,7 +242,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(watched.commands.size(), expected.size(), Patience);
         QCOMPARE(watched.commands, expected);
         QCOMPARE(watched.events,
-                 QStringList({u"connecting 127.0.0.1"_s, u"connected 127.0.0.1"_s}));
+                 QStringList({u"connecting 127.0.0.1 user"_s, u"connected 127.0.0.1"_s}));
         QCOMPARE(watched.reader.GetAddress(), Loopback);
     }
 
@@ -285,8 +301,9 @@ private Q_SLOTS:
         watched.reader.Start();
         QTRY_VERIFY_WITH_TIMEOUT(watched.events.count(u"closed"_s) >= 2, Patience);
         watched.events.removeAll(u"found 127.0.0.1"_s);
-        QCOMPARE(watched.events.first(4), QStringList({u"connecting 127.0.0.1"_s, u"closed"_s,
-                                                       u"connecting 127.0.0.1"_s, u"closed"_s}));
+        QCOMPARE(watched.events.first(4),
+                 QStringList({u"connecting 127.0.0.1 "_s + source, u"closed"_s,
+                              u"connecting 127.0.0.1 fallback"_s, u"closed"_s}));
         QVERIFY(watched.reader.GetAddress().isEmpty());
         QVERIFY(watched.reader.GetFoundAddress().isEmpty());
         QVERIFY(messages->Messages().isEmpty());
@@ -325,8 +342,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
         watched.events.removeAll(u"found no.such.host.invalid"_s);
         QCOMPARE(watched.events,
-                 QStringList({u"connecting no.such.host.invalid"_s, u"connecting 127.0.0.1"_s,
-                              u"connected 127.0.0.1"_s}));
+                 QStringList({u"connecting no.such.host.invalid "_s +
+                                  (discovered ? u"discovery"_s : u"user"_s),
+                              u"connecting 127.0.0.1 fallback"_s, u"connected 127.0.0.1"_s}));
         QCOMPARE(messages->Messages().size(), 1);
     }
 
@@ -371,7 +389,7 @@ private Q_SLOTS:
 
         clock.Advance(1);
         QVERIFY(feed.Accept());
-        QCOMPARE(watched.events.first(), u"connecting 127.0.0.1"_s);
+        QCOMPARE(watched.events.first(), u"connecting 127.0.0.1 fallback"_s);
     }
     void discoveredAddressDoesNotWaitForTheGrace()
     {
@@ -387,8 +405,9 @@ private Q_SLOTS:
         AnnounceComputer("7f000001");
         QVERIFY(feed.Accept());
         QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
-        QCOMPARE(watched.events, QStringList({u"found 127.0.0.1"_s, u"connecting 127.0.0.1"_s,
-                                              u"connected 127.0.0.1"_s}));
+        QCOMPARE(watched.events,
+                 QStringList({u"found 127.0.0.1"_s, u"connecting 127.0.0.1 discovery"_s,
+                              u"connected 127.0.0.1"_s}));
         // A connected address goes first from now on.
         QCOMPARE(watched.reader.GetAddress(), Loopback);
     }
@@ -415,8 +434,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(first->state(), QAbstractSocket::UnconnectedState, Patience);
         QVERIFY(feed.Accept());
         QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
-        QCOMPARE(watched.events.sliced(2),
-                 QStringList({u"closed"_s, u"connecting localhost"_s, u"connected localhost"_s}));
+        QCOMPARE(watched.events.sliced(2), QStringList({u"closed"_s, u"connecting localhost user"_s,
+                                                        u"connected localhost"_s}));
         QCOMPARE(watched.reader.GetAddress(), localhost);
     }
 
@@ -428,7 +447,7 @@ private Q_SLOTS:
         WatchedReader watched(ShortOptions(feed.Port()));
         watched.reader.SetAddress(u"localhost"_s);
         watched.reader.Start();
-        QCOMPARE(watched.events, QStringList{u"connecting localhost"_s});
+        QCOMPARE(watched.events, QStringList{u"connecting localhost user"_s});
         watched.reader.CheckConnection();
         QCOMPARE(watched.events.size(), 1);
 
@@ -437,7 +456,7 @@ private Q_SLOTS:
         watched.reader.CheckConnection();
         QTest::qWait(int(ShortInterval) * 4);
         QCOMPARE(watched.events,
-                 QStringList({u"connecting localhost"_s, u"connected localhost"_s}));
+                 QStringList({u"connecting localhost user"_s, u"connected localhost"_s}));
         QVERIFY(!feed.HasPendingConnections());
     }
 
@@ -471,8 +490,8 @@ private Q_SLOTS:
         second->write("$B,3,\"third\"\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(watched.commands, QStringList{u"4:3|\"third\""_s}, Patience);
         QCOMPARE(watched.events,
-                 QStringList({u"connecting 127.0.0.1"_s, u"connected 127.0.0.1"_s, u"closed"_s,
-                              u"connecting 127.0.0.1"_s, u"connected 127.0.0.1"_s}));
+                 QStringList({u"connecting 127.0.0.1 user"_s, u"connected 127.0.0.1"_s, u"closed"_s,
+                              u"connecting 127.0.0.1 user"_s, u"connected 127.0.0.1"_s}));
         QVERIFY(messages->Messages().isEmpty());
     }
 
