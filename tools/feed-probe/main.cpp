@@ -1,4 +1,5 @@
 // feed-probe: looks at the race model that feed data builds.
+#include "LiveCommand.h"
 #include "ReplayCommand.h"
 #include "SubCommand.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 // Each mode lives in its own file and adds one entry here.
-const std::array<const SubCommand*, 1> subCommands = {&ReplayCommand};
+const std::array<const SubCommand*, 2> subCommands = {&ReplayCommand, &LiveCommand};
 
 void PrintUsage()
 {
