@@ -1,0 +1,223 @@
+// The feed reader under load from a local TCP peer: lines per second through
+// the reader into the race model, and the memory a peer costs that floods
+// without line ends. The reader starts discovery, which sends the multicast
+// query, so run this in a network namespace of its own:
+//   tests/netns-run build/reader-release/bench/bench_reader
+#include "racedata/CommandHandlers.h"
+#include "racedata/uPdcVelmoraInfo.h"
+#include "racedata/uTmcVelmoraInfoReader.h"
+#include "racedata/uVelmoraCommand.h"
+#include "support/FeedSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+constexpr int SessionRepeats = 10;
+constexpr int FloodMilliseconds = 3000;
+
+const FeedSession& Session()
+{
+    static const FeedSession session = MakePracticeAndRaceSession();
+    return session;
+}
+
+// Plays the timing computer from a thread of its own: accepts one connection
+// on 127.0.0.1 and sends what the producer gives, with blocking writes, until
+// it gives nothing more; then closes the connection.
+class LoopbackPeer
+{
+public:
+    using Producer = std::function<QByteArrayView()>;
+
+    explicit LoopbackPeer(Producer next)
+        : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+        , next(std::move(next))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(listener, 1) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("the peer cannot listen on 127.0.0.1");
+        port = ntohs(address.sin_port);
+        worker = std::thread([this] { Serve(); });
+    }
+    ~LoopbackPeer()
+    {
+        shutdown(listener, SHUT_RDWR);
+        worker.join();
+        close(listener);
+    }
+    LoopbackPeer(const LoopbackPeer&) = delete;
+    LoopbackPeer& operator=(const LoopbackPeer&) = delete;
+
+    quint16 Port() const { return port; }
+    qint64 Sent() const { return sent; }
+
+private:
+    void Serve()
+    {
+        const int connection = accept(listener, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        for (QByteArrayView chunk = next(); !chunk.isEmpty(); chunk = next()) {
+            for (qsizetype at = 0; at < chunk.size();) {
+                const ssize_t n =
+                    send(connection, chunk.data() + at, size_t(chunk.size() - at), MSG_NOSIGNAL);
+                if (n <= 0) {
+                    close(connection);
+                    return;
+                }
+                at += n;
+                sent += n;
+            }
+        }
+        close(connection);
+    }
+
+    int listener;
+    quint16 port = 0;
+    Producer next;
+    std::atomic<qint64> sent = 0;
+    std::thread worker;
+};
+
+TRVelmoraInfoReaderOptions FeedOn(quint16 port)
+{
+    TRVelmoraInfoReaderOptions options;
+    options.FeedPort = port;
+    return options;
+}
+
+// Connects to the peer and runs the event loop until the reader reports the
+// connection closed, after the last line; the seconds that took.
+double RunUntilClosed(TRVelmoraInfoReader& reader)
+{
+    QEventLoop loop;
+    QObject::connect(&reader, &TRVelmoraInfoReader::Closed, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    reader.SetAddress(QStringLiteral("127.0.0.1"));
+    reader.Start();
+    loop.exec();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+qint64 StatusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field)) + 1)
+                .trimmed()
+                .split(' ')
+                .first()
+                .toLongLong();
+    return 0;
+}
+
+// Lets VmHWM measure from here on (where the kernel allows it).
+void ResetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+void BM_ReaderLinesIntoTheModel(benchmark::State& state)
+{
+    const FeedSession& session = Session();
+    qint64 applied = 0;
+    for (auto _ : state) {
+        int repeats = 0;
+        LoopbackPeer peer([&session, &repeats] {
+            return repeats++ < SessionRepeats ? QByteArrayView(session.Bytes) : QByteArrayView();
+        });
+        TRVelmoraInfo model;
+        TRVelmoraInfoReader reader(FeedOn(peer.Port()));
+        reader.SetOnCommand([&model, &applied](const TRVelmoraCommand& command) {
+            ApplyCommand(&command, &model);
+            ++applied;
+        });
+        state.SetIterationTime(RunUntilClosed(reader));
+    }
+    if (applied != state.iterations() * SessionRepeats * session.Lines)
+        state.SkipWithError("lines were lost");
+    state.SetItemsProcessed(applied);
+    state.SetBytesProcessed(state.iterations() * SessionRepeats * session.Bytes.size());
+    state.SetLabel(
+        QStringLiteral("%1 x %2 lines").arg(SessionRepeats).arg(session.Lines).toStdString());
+}
+BENCHMARK(BM_ReaderLinesIntoTheModel)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReaderFloodWithoutLineEnds(benchmark::State& state)
+{
+    const QByteArray chunk(64 * 1024, 'x');
+    for (auto _ : state) {
+        const QDeadlineTimer flooding(FloodMilliseconds);
+        LoopbackPeer peer([&chunk, &flooding] {
+            return flooding.hasExpired() ? QByteArrayView() : QByteArrayView(chunk);
+        });
+        TRVelmoraInfoReader reader(FeedOn(peer.Port()));
+        int commands = 0;
+        reader.SetOnCommand([&commands](const TRVelmoraCommand&) { ++commands; });
+        // Samples at every idle turn of the event loop, which also shows
+        // that the loop keeps turning.
+        qint64 mostPending = 0;
+        qint64 turns = 0;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, &sampler, [&] {
+            ++turns;
+            mostPending = std::max(mostPending, reader.GetPendingBytes());
+        });
+        sampler.start(0);
+        ResetPeakResident();
+        const qint64 residentBefore = StatusKiB("VmRSS:");
+        const double seconds = RunUntilClosed(reader);
+        state.SetIterationTime(seconds);
+        state.SetBytesProcessed(peer.Sent());
+        state.counters["pending_max_KiB"] = double(mostPending) / 1024;
+        state.counters["VmHWM_MiB"] = double(StatusKiB("VmHWM:")) / 1024;
+        state.counters["VmHWM_over_start_MiB"] =
+            double(StatusKiB("VmHWM:") - residentBefore) / 1024;
+        state.counters["idle_turns/s"] = double(turns) / seconds;
+        state.counters["lines"] = commands;
+    }
+}
+BENCHMARK(BM_ReaderFloodWithoutLineEnds)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
