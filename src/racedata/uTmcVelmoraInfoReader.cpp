@@ -24,8 +24,9 @@
 namespace {
 const QString FallbackAddress = QStringLiteral("127.0.0.1");
 
-// Leaves the line loop when the callback destroyed the reader.
-struct ReaderDestroyed
+// Leaves the line loop when the callback destroyed the reader or ended the
+// connection: the lines behind belong to no connection any more.
+struct DeliveryEnded
 {
 };
 } // namespace
@@ -325,10 +326,10 @@ bool TRVelmoraInfoReader::DeliverSlice()
             // A copy, so that the callback may replace itself.
             if (const std::shared_ptr<const TCommandEvent> handler = OnCommand)
                 (*handler)(command);
-            if (!self)
-                throw ReaderDestroyed();
+            if (!self || !IsReceiving())
+                throw DeliveryEnded();
         });
-    } catch (const ReaderDestroyed&) {
+    } catch (const DeliveryEnded&) {
         return false;
     } catch (...) {
         // An error while a line is handled aborts the connection; nothing is

@@ -439,6 +439,29 @@ private Q_SLOTS:
         QCOMPARE(watched.reader.GetAddress(), localhost);
     }
 
+    // The lines behind the one whose handling ended the connection are not
+    // delivered.
+    void setAddressFromTheCallbackEndsTheDelivery()
+    {
+        FeedServer feed;
+        QVERIFY(feed.Listen());
+        WatchedReader watched(ShortOptions(feed.Port()));
+        watched.reader.SetOnCommand([&watched](const TRVelmoraCommand& command) {
+            watched.commands << Describe(command);
+            watched.reader.SetAddress(u"localhost"_s);
+        });
+        watched.reader.SetAddress(Loopback);
+        watched.reader.Start();
+        QTcpSocket* first = feed.Accept();
+        QVERIFY(first);
+        first->write("$B,1,\"a\"\r\n$B,2,\"b\"\r\n");
+        QTcpSocket* second = feed.Accept();
+        QVERIFY(second);
+        second->write("$B,3,\"c\"\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(watched.commands.size(), 2, Patience);
+        QCOMPARE(watched.commands, QStringList({u"4:1|\"a\""_s, u"4:3|\"c\""_s}));
+    }
+
     // A name is looked up first, so the reader is connecting for a while.
     void ticksWhileConnectingOrConnectedChangeNothing()
     {
