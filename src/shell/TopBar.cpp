@@ -104,6 +104,9 @@ void TRTopBar::ArrangeTopBar()
     lMode->move(rightLeft + Place::ModeOffset, lMode->y());
 
     FreeFillerImages();
+    // A panel wider than the window (a layout may ask for any width) gets no
+    // tiles beyond what the window shows.
+    const int shownRight = pTop->parentWidget()->width() - pTop->x();
     for (int i = 0;; ++i) {
         auto* tile = new QLabel(pTop);
         tile->setPixmap(Image3->pixmap());
@@ -117,6 +120,8 @@ void TRTopBar::ArrangeTopBar()
             tile->resize(rightLeft - tile->x(), tile->height());
             break;
         }
+        if (tile->x() + tile->width() >= shownRight)
+            break;
     }
 
     lRun->move(rightLeft + Place::RunOffset, lRun->y());

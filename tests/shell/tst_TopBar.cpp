@@ -63,6 +63,8 @@ void tst_TopBar::arrangement_data()
         << LeftLogoWidth + 50 * TileWidth + RightLogoWidth << 51 << 0;
     // The logos overlap: one tile, cut to nothing.
     QTest::newRow("narrower than the logos") << 400 << 1 << 0;
+    // Tiles stop at the window's right edge (1600): 87 from 308, the last one whole.
+    QTest::newRow("wider than the window") << 1'000'000 << 87 << TileWidth;
 }
 
 void tst_TopBar::arrangement()
