@@ -179,7 +179,6 @@ void TVarlixMonitorMainForm::SetModePrefix(const QString& Prefix)
 
 void TVarlixMonitorMainForm::ClearView()
 {
-    currentLayoutFile.clear();
     selectedView.reset();
     for (std::shared_ptr<IRViewBase>& view : views) {
         view->Detach();

@@ -124,7 +124,6 @@ private:
     QPointer<TStretchHandle> stretchHandle;
     std::unique_ptr<TRVelmoraInfoReader> reader;
     std::unique_ptr<TRVelmoraInfo> model;
-    QString currentLayoutFile;
     TRObjectEventReceiver* clearAllReceiver = nullptr;
     int receiverId = 0;
     // The window as the channel holds it: a reference that owns nothing, so
