@@ -125,7 +125,8 @@ void TRVelmoraCommand::ParseParameters(QStringView Text)
             const qsizetype close = IndexOf(rest, u'"', 1);
             if (close < 0)
                 return;
-            Parameters.emplace_back().SetStrValue(rest.sliced(1, close - 1).toString());
+            const qsizetype length = std::min(close - 1, VelmoraCommand::MaxStringLength);
+            Parameters.emplace_back().SetStrValue(rest.sliced(1, length).toString());
             // Whatever stands between the closing quote and the comma is dropped.
             rest = Behind(rest, IndexOf(rest, u',', close + 1));
         } else {

@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+namespace VelmoraCommand {
+// Longer quoted strings are cut: the model keeps thousands of texts from the
+// feed, and a hostile feed must not fill memory with 64 KiB names.
+constexpr qsizetype MaxStringLength = 1024;
+} // namespace VelmoraCommand
+
 // One field of a feed line: a quoted string or an integer. The command
 // handlers read the fields directly.
 class TRVelmoraCommandParameter

@@ -114,6 +114,16 @@ private Q_SLOTS:
         QVERIFY(!command.GetParameter(command.ParameterCount()));
     }
 
+    void cutsLongStrings()
+    {
+        const QString name(5000, u'x');
+        const QString line = QStringLiteral("$A,\"") + name + QStringLiteral("\",7\r\n");
+        const TRVelmoraCommand command(line);
+        QCOMPARE(command.ParameterCount(), 2);
+        QCOMPARE(command.GetParameter(0)->StrValue, name.first(VelmoraCommand::MaxStringLength));
+        QCOMPARE(command.GetParameter(1)->IntValue, 7);
+    }
+
     void decodesLineBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
