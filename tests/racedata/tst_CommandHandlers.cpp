@@ -4,6 +4,7 @@
 #include "racedata/uPdcVelmoraInfo.h"
 #include "racedata/uTmcObjectEventDistributor.h"
 #include "racedata/uVelmoraCommand.h"
+#include "support/ChannelRecorder.h"
 
 #include <QTest>
 
@@ -17,33 +18,6 @@ namespace {
 const QDateTime Afternoon(QDate(2024, 5, 18), QTime(14, 30));
 const TMicroTime Now = EncodeMicroseconds(2024, 5, 18, 14, 30, 0, 0);
 const TMicroTime DayStart = EncodeMicroseconds(2024, 5, 18, 0, 0, 0, 0);
-
-// Writes the name of its channel to a shared log for every publication.
-class ChannelLog : public IRObjectEventReceiver
-{
-public:
-    ChannelLog(QString channel, QStringList* log)
-        : channel(std::move(channel))
-        , log(log)
-    {}
-
-    void ObjectEvent(TRInfoObject* Obj) override
-    {
-        log->append(channel);
-        if (Look)
-            Look(Obj);
-    }
-    QString GetReceiverName() const override { return u"ChannelLog"_s; }
-    int GetReceiverId() const override { return id; }
-    void SetReceiverId(int Id) override { id = Id; }
-
-    const QString channel;
-    std::function<void(TRInfoObject*)> Look;
-
-private:
-    QStringList* log;
-    int id = 0;
-};
 
 // Each line without its CR LF.
 void Apply(TRVelmoraInfo& model, const QStringList& lines)
@@ -79,9 +53,9 @@ private:
     std::unique_ptr<TRVelmoraInfo> model;
     QStringList log;
     QStringList layoutRequests;
-    std::vector<std::shared_ptr<ChannelLog>> channels;
+    std::vector<std::shared_ptr<ChannelRecorder>> channels;
 
-    ChannelLog& Channel(QStringView name)
+    ChannelRecorder& Channel(QStringView name)
     {
         for (const auto& channel : channels) {
             if (channel->channel == name)
@@ -98,7 +72,7 @@ private Q_SLOTS:
         for (QStringView name :
              {ChannelName::ClearAll, ChannelName::MonitorInfo, ChannelName::PQInfo,
               ChannelName::RaceInfo, ChannelName::AtTheLineInfo}) {
-            channels.push_back(std::make_shared<ChannelLog>(name.toString(), &log));
+            channels.push_back(std::make_shared<ChannelRecorder>(name.toString(), &log));
             RegisterReceiver(name, channels.back());
         }
         SetLayoutPrefixHandler([this](const QString& Prefix) { layoutRequests << Prefix; });

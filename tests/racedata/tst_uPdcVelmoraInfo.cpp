@@ -3,6 +3,7 @@
 #include "foundation/Exception.h"
 #include "foundation/FixedClock.h"
 #include "racedata/uTmcObjectEventDistributor.h"
+#include "support/ChannelRecorder.h"
 
 #include <QTest>
 
@@ -27,34 +28,6 @@ QString Describe(TRInfoObject* Obj)
         return u"lap "_s + lap->GetRegistrationNumber();
     return u"unknown"_s;
 }
-
-// Subscribed to one channel; writes "<channel> <object>" to a shared log and
-// runs an optional look at the object.
-class ChannelRecorder : public IRObjectEventReceiver
-{
-public:
-    ChannelRecorder(QString channel, QStringList* log)
-        : channel(std::move(channel))
-        , log(log)
-    {}
-
-    void ObjectEvent(TRInfoObject* Obj) override
-    {
-        log->append(channel + u' ' + Describe(Obj));
-        if (Look)
-            Look(Obj);
-    }
-    QString GetReceiverName() const override { return u"ChannelRecorder"_s; }
-    int GetReceiverId() const override { return id; }
-    void SetReceiverId(int Id) override { id = Id; }
-
-    const QString channel;
-    std::function<void(TRInfoObject*)> Look;
-
-private:
-    QStringList* log;
-    int id = 0;
-};
 
 const QDateTime Afternoon(QDate(2024, 5, 18), QTime(14, 30));
 const TMicroTime AfternoonDayStart = EncodeMicroseconds(2024, 5, 18, 0, 0, 0, 0);
@@ -119,7 +92,7 @@ private Q_SLOTS:
         for (QStringView name :
              {ChannelName::ClearAll, ChannelName::MonitorInfo, ChannelName::PQInfo,
               ChannelName::RaceInfo, ChannelName::AtTheLineInfo, ChannelName::ListInfo}) {
-            recorders.push_back(std::make_shared<ChannelRecorder>(name.toString(), &log));
+            recorders.push_back(std::make_shared<ChannelRecorder>(name.toString(), &log, Describe));
             RegisterReceiver(name, recorders.back());
         }
     }
