@@ -1,7 +1,8 @@
 #include "racedata/CommandHandlers.h"
 #include "racedata/LineCommands.h"
-#include "racedata/uPdcVelmoraInfo.h"
-#include "racedata/uTmcObjectEventDistributor.h"
+#include "racedata/TRReceiverBase.h"
+#include "racedata/TRtmcObjectEventDistributor.h"
+#include "racedata/TRVelmoraInfo.h"
 #include "support/FeedSession.h"
 
 #include <benchmark/benchmark.h>
@@ -23,9 +24,13 @@ const FeedSession& Session()
 
 // Does what a view does with a publication: looks at the object and reads a
 // field or two.
-class ReadingReceiver : public IRObjectEventReceiver
+class ReadingReceiver : public TRReceiverBase
 {
 public:
+    ReadingReceiver()
+        : TRReceiverBase(QStringLiteral("ReadingReceiver"))
+    {}
+
     void ObjectEvent(TRInfoObject* Obj) override
     {
         if (const auto* line = dynamic_cast<TRPosInfoLine*>(Obj)) {
@@ -38,14 +43,10 @@ public:
         }
         benchmark::DoNotOptimize(seen);
     }
-    QString GetReceiverName() const override { return QStringLiteral("ReadingReceiver"); }
-    int GetReceiverId() const override { return id; }
-    void SetReceiverId(int Id) override { id = Id; }
 
 private:
     qint64 seen = 0;
     TRLap kept;
-    int id = 0;
 };
 
 // 20 receivers spread as the views of a full layout would be.

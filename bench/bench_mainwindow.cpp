@@ -9,7 +9,7 @@
 // resident memory.
 
 #include "platform/SettingsStore.h"
-#include "shell/uVarlixMonitorMainForm.h"
+#include "shell/TVarlixMonitorMainForm.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

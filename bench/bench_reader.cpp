@@ -4,9 +4,9 @@
 // query, so run this in a network namespace of its own:
 //   tests/netns-run build/reader-release/bench/bench_reader
 #include "racedata/CommandHandlers.h"
-#include "racedata/uPdcVelmoraInfo.h"
-#include "racedata/uTmcVelmoraInfoReader.h"
-#include "racedata/uVelmoraCommand.h"
+#include "racedata/TRVelmoraCommand.h"
+#include "racedata/TRVelmoraInfo.h"
+#include "racedata/TRVelmoraInfoReader.h"
 #include "support/FeedSession.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Arbitrary datagrams through the discovery answer's validation and record walk:
 // each as it came, and again with its check value made right, so that the walk
 // sees the whole variety and not only what got past the check by chance.
-#include "foundation/crc16Unit.h"
+#include "foundation/Crc16.h"
 #include "racedata/DiscoveryPacket.h"
 
 #include <QHostAddress>

@@ -5,12 +5,13 @@
 // the two chunks must equal those of the whole stream, and the model must keep
 // its bounds.
 #include "foundation/FixedClock.h"
-#include "foundation/tmcLogClient.h"
+#include "foundation/TRLogClient.h"
 #include "racedata/CommandHandlers.h"
-#include "racedata/LineFramer.h"
-#include "racedata/uPdcVelmoraInfo.h"
-#include "racedata/uTmcObjectEventDistributor.h"
-#include "racedata/uVelmoraCommand.h"
+#include "racedata/TRLineFramer.h"
+#include "racedata/TRReceiverBase.h"
+#include "racedata/TRtmcObjectEventDistributor.h"
+#include "racedata/TRVelmoraCommand.h"
+#include "racedata/TRVelmoraInfo.h"
 
 #include <QByteArray>
 #include <QList>
@@ -46,9 +47,13 @@ void CheckCommand(const TRVelmoraCommand& command)
 }
 
 // Reads what each publication carries, as a view would.
-class ReadingReceiver : public IRObjectEventReceiver
+class ReadingReceiver : public TRReceiverBase
 {
 public:
+    ReadingReceiver()
+        : TRReceiverBase(QStringLiteral("ReadingReceiver"))
+    {}
+
     void ObjectEvent(TRInfoObject* Obj) override
     {
         if (const auto* line = dynamic_cast<TRPosInfoLine*>(Obj))
@@ -58,12 +63,6 @@ public:
         else
             Check(dynamic_cast<TRVelmoraInfo*>(Obj) != nullptr);
     }
-    QString GetReceiverName() const override { return QStringLiteral("ReadingReceiver"); }
-    int GetReceiverId() const override { return id; }
-    void SetReceiverId(int Id) override { id = Id; }
-
-private:
-    int id = 0;
 };
 
 void SubscribeReaders()

@@ -1,13 +1,15 @@
 #include "foundation/LocaleSettings.h"
-#include "foundation/regSettings.h"
-#include "racedata/uTmcObjectEventDistributor.h"
-#include "shell/Application.h"
+#include "foundation/RegistrySettings.h"
+#include "platform/gui/MessageBoxes.h"
+#include "racedata/TRtmcObjectEventDistributor.h"
 #include "shell/DisplayCheck.h"
 #include "shell/ErrorDisplay.h"
-#include "shell/uSplashScreenForm.h"
-#include "shell/uVarlixMonitorMainForm.h"
+#include "shell/TRApplication.h"
+#include "shell/TRSplashScreen.h"
+#include "shell/TVarlixMonitorMainForm.h"
+#include "views/BuiltInViews.h"
 #ifdef VARLIX_TEST_HOOKS
-#include "shell/TestHook.h"
+#include "shell/testhook/TRTestHook.h"
 #endif
 
 #include <QLocale>
@@ -58,6 +60,8 @@ int main(int argc, char** argv)
     int result = 1;
     {
         TRApplication app(argc, argv);
+        InstallMessageBoxHandler();
+        RegisterBuiltInViews();
         SetLocaleSettings(LocaleSettings::FromSystem());
         try {
             result = Run(app);

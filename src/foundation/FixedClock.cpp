@@ -1,6 +1,6 @@
 #include "foundation/FixedClock.h"
 
-#include "foundation/Exception.h"
+#include "platform/Exception.h"
 
 #include <QTimeZone>
 

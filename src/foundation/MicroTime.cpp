@@ -1,6 +1,6 @@
 #include "foundation/MicroTime.h"
 
-#include "foundation/Exception.h"
+#include "platform/Exception.h"
 
 #include <QDateTime>
 

@@ -10,10 +10,11 @@ namespace ModalDialogs {
 
 using MessageHandler = std::function<void(const QString& text)>;
 
-// Shows a modal message box (on the console when no widget application runs).
+// Shows a message through the installed handler: a modal message box once the
+// display has installed one, else a line on stderr.
 void ShowMessage(const QString& text);
 
-// Replaces how messages are shown; an empty handler restores the message box.
+// Replaces how messages are shown; an empty handler restores stderr.
 void SetMessageHandler(MessageHandler handler);
 
 } // namespace ModalDialogs

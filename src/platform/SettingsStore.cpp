@@ -1,6 +1,6 @@
 #include "platform/SettingsStore.h"
 
-#include "foundation/Exception.h"
+#include "platform/Exception.h"
 
 #include <QDir>
 #include <QFile>

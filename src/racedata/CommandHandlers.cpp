@@ -3,8 +3,8 @@
 #include "foundation/MicroTime.h"
 #include "foundation/TextCompare.h"
 #include "racedata/FeedTimeText.h"
-#include "racedata/uPdcVelmoraInfo.h"
-#include "racedata/uVelmoraCommand.h"
+#include "racedata/TRVelmoraCommand.h"
+#include "racedata/TRVelmoraInfo.h"
 
 #include <QByteArray>
 

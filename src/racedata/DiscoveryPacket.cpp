@@ -1,7 +1,7 @@
 #include "racedata/DiscoveryPacket.h"
 
 #include "foundation/ByteReaders.h"
-#include "foundation/crc16Unit.h"
+#include "foundation/Crc16.h"
 #include "racedata/FeedText.h"
 
 #include <QByteArray>

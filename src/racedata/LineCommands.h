@@ -1,7 +1,7 @@
 #pragma once
 
-#include "racedata/LineFramer.h"
-#include "racedata/uVelmoraCommand.h"
+#include "racedata/TRLineFramer.h"
+#include "racedata/TRVelmoraCommand.h"
 
 // Frames Bytes into lines and hands each one, as a command, to
 // onCommand(const TRVelmoraCommand&). A command lives for its call only. An

@@ -1,6 +1,6 @@
 #include "shell/ErrorDisplay.h"
 
-#include "foundation/Exception.h"
+#include "platform/Exception.h"
 #include "platform/ModalDialogs.h"
 
 #include <QString>

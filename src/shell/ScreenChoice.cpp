@@ -1,6 +1,6 @@
 #include "shell/ScreenChoice.h"
 
-#include "foundation/regSettings.h"
+#include "foundation/RegistrySettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>

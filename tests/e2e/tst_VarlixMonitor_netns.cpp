@@ -61,7 +61,7 @@ private:
 };
 } // namespace
 
-class tst_VarlixMonitor : public QObject
+class tst_VarlixMonitor_netns : public QObject
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private:
     QTemporaryDir folder;
 };
 
-QJsonObject tst_VarlixMonitor::State() const
+QJsonObject tst_VarlixMonitor_netns::State() const
 {
     QFile file(folder.filePath(QStringLiteral("state.json")));
     if (!file.open(QIODevice::ReadOnly))
@@ -83,7 +83,7 @@ QJsonObject tst_VarlixMonitor::State() const
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-QRect tst_VarlixMonitor::WindowAsTheServerSeesIt() const
+QRect tst_VarlixMonitor_netns::WindowAsTheServerSeesIt() const
 {
     QFile file(folder.filePath(QStringLiteral("display")));
     if (!file.open(QIODevice::ReadOnly))
@@ -101,9 +101,10 @@ QRect tst_VarlixMonitor::WindowAsTheServerSeesIt() const
         return {};
     // The program's window carries its class; Qt's own helper windows share the
     // title but not the class. The second position is the absolute one.
-    static const QRegularExpression window(QStringLiteral(
-        "\"Varlix Monitor\": "
-        "\\(\"varlix-monitor\".*\\s(\\d+)x(\\d+)[+-]\\d+[+-]\\d+\\s+([+-]\\d+)([+-]\\d+)"));
+    static const QRegularExpression window(
+        QStringLiteral("\"Varlix Monitor\": "
+                       "\\(\"varlix-monitor[-a-z0-9]*\".*\\s(\\d+)x(\\d+)[+-]\\d+[+-]\\d+\\s+([+-]"
+                       "\\d+)([+-]\\d+)"));
     const QRegularExpressionMatch match =
         window.match(QString::fromUtf8(xwininfo.readAllStandardOutput()));
     if (!match.hasMatch())
@@ -112,12 +113,12 @@ QRect tst_VarlixMonitor::WindowAsTheServerSeesIt() const
                  match.captured(2).toInt());
 }
 
-void tst_VarlixMonitor::runsFedByTheFeed()
+void tst_VarlixMonitor_netns::runsFedByTheFeed()
 {
     const QString program = ProgramPath();
     if (!QFile::exists(program))
         QFAIL(qPrintable(u"No program at " % program %
-                         u"; build it first: cmake --preset e2e && cmake --build --preset e2e"));
+                         u"; build the target varlix-monitor-e2e first"));
     QVERIFY(folder.isValid());
     QFile session(qEnvironmentVariable("VARLIX_TEST_DATA") +
                   QStringLiteral("/sessions/short-heat.feed"));
@@ -185,5 +186,5 @@ void tst_VarlixMonitor::runsFedByTheFeed()
     QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, ExitMs);
 }
 
-QTEST_GUILESS_MAIN(tst_VarlixMonitor)
+QTEST_GUILESS_MAIN(tst_VarlixMonitor_netns)
 #include "tst_VarlixMonitor_netns.moc"

@@ -29,7 +29,7 @@ qsizetype Utf8Size(const QString& text)
 }
 } // namespace
 
-class TestDateTimeFormat : public QObject
+class tst_DateTimeFormat : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -217,5 +217,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateTimeFormat)
+QTEST_GUILESS_MAIN(tst_DateTimeFormat)
 #include "tst_DateTimeFormat.moc"

@@ -15,7 +15,7 @@ QString QtTimeWithoutZone(const QLocale& locale, QTime time, QLocale::FormatType
 }
 } // namespace
 
-class TestLocaleSettings : public QObject
+class tst_LocaleSettings : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -135,5 +135,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocaleSettings)
+QTEST_GUILESS_MAIN(tst_LocaleSettings)
 #include "tst_LocaleSettings.moc"

@@ -1,6 +1,6 @@
-#include "foundation/Exception.h"
 #include "foundation/FixedClock.h"
 #include "foundation/MicroTime.h"
+#include "platform/Exception.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ QDateTime At(int year, int month, int day, int hour, int minute, int second, int
 }
 } // namespace
 
-class TestMicroTime : public QObject
+class tst_MicroTime : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -259,5 +259,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMicroTime)
+QTEST_GUILESS_MAIN(tst_MicroTime)
 #include "tst_MicroTime.moc"

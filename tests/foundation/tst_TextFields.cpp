@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestTextFields : public QObject
+class tst_TextFields : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -129,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextFields)
+QTEST_GUILESS_MAIN(tst_TextFields)
 #include "tst_TextFields.moc"

@@ -1,6 +1,6 @@
 #include "platform/SettingsStore.h"
 
-#include "foundation/Exception.h"
+#include "platform/Exception.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ void WriteFile(const QString& path, const QByteArray& content)
 }
 } // namespace
 
-class TestSettingsStore : public QObject
+class tst_SettingsStore : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -217,5 +217,5 @@ private:
     std::optional<QTemporaryDir> folder;
 };
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+QTEST_GUILESS_MAIN(tst_SettingsStore)
 #include "tst_SettingsStore.moc"

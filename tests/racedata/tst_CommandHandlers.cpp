@@ -1,9 +1,9 @@
 #include "racedata/CommandHandlers.h"
 
 #include "foundation/FixedClock.h"
-#include "racedata/uPdcVelmoraInfo.h"
-#include "racedata/uTmcObjectEventDistributor.h"
-#include "racedata/uVelmoraCommand.h"
+#include "racedata/TRtmcObjectEventDistributor.h"
+#include "racedata/TRVelmoraCommand.h"
+#include "racedata/TRVelmoraInfo.h"
 #include "support/ChannelRecorder.h"
 
 #include <QTest>
@@ -45,7 +45,7 @@ QString HolderOf(const TRVelmoraInfo& model)
 }
 } // namespace
 
-class TestCommandHandlers : public QObject
+class tst_CommandHandlers : public QObject
 {
     Q_OBJECT
 private:
@@ -605,5 +605,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandHandlers)
+QTEST_GUILESS_MAIN(tst_CommandHandlers)
 #include "tst_CommandHandlers.moc"

@@ -11,7 +11,7 @@ QString Latin1(const char* text)
 }
 } // namespace
 
-class TestDiscoveryPacket : public QObject
+class tst_DiscoveryPacket : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -116,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiscoveryPacket)
+QTEST_GUILESS_MAIN(tst_DiscoveryPacket)
 #include "tst_DiscoveryPacket.moc"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestFeedText : public QObject
+class tst_FeedText : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -28,5 +28,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFeedText)
+QTEST_GUILESS_MAIN(tst_FeedText)
 #include "tst_FeedText.moc"

@@ -17,7 +17,7 @@ constexpr TMicroTime MaxTime = std::numeric_limits<TMicroTime>::max();
 constexpr TMicroTime MinTime = std::numeric_limits<TMicroTime>::min();
 } // namespace
 
-class TestFeedTimeText : public QObject
+class tst_FeedTimeText : public QObject
 {
     Q_OBJECT
 private:
@@ -202,5 +202,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFeedTimeText)
+QTEST_GUILESS_MAIN(tst_FeedTimeText)
 #include "tst_FeedTimeText.moc"

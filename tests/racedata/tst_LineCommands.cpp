@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-class TestLineCommands : public QObject
+class tst_LineCommands : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -34,5 +34,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLineCommands)
+QTEST_GUILESS_MAIN(tst_LineCommands)
 #include "tst_LineCommands.moc"

@@ -1,6 +1,6 @@
 #include "support/TemporarySettings.h"
 
-#include "foundation/regSettings.h"
+#include "foundation/RegistrySettings.h"
 #include "platform/SettingsStore.h"
 
 TemporarySettings::TemporarySettings()

@@ -107,7 +107,7 @@ QStringList TopLevelKeys(const QByteArray& json)
 }
 } // namespace
 
-class TestFeedProbe : public QObject
+class tst_FeedProbe : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -319,5 +319,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFeedProbe)
+QTEST_GUILESS_MAIN(tst_FeedProbe)
 #include "tst_FeedProbe.moc"

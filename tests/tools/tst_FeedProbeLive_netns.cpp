@@ -30,7 +30,7 @@ constexpr quint16 FeedPort = 50000;
 constexpr quint16 DiscoveryPort = 51604;
 const QHostAddress DiscoveryGroup(u"239.254.1.2"_s);
 const QString Now = u"2024-05-18 14:30:00.000"_s;
-// The tool checks its connection every 10 s.
+// The tool checks its connection every 500 ms here; discovery waits 5 s.
 constexpr int ReconnectPatience = 30000;
 // Lines of the session sent before the restart.
 constexpr int LinesBeforeRestart = 21;
@@ -135,7 +135,7 @@ QByteArray RunReplay()
 }
 } // namespace
 
-class TestFeedProbeLive : public QObject
+class tst_FeedProbeLive_netns : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -145,10 +145,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("discovery");
+        // The tool ends at the session's last line, well before its time is up.
+        const QStringList untilTheLastLine{u"--lines"_s,          u"38"_s, u"--seconds"_s, u"120"_s,
+                                           u"--check-interval"_s, u"500"_s};
         QTest::newRow("address given")
-            << QStringList{u"--seconds"_s, u"25"_s, u"--address"_s, u"127.0.0.1"_s} << false;
-        // The first check finds nothing yet; the first tick uses the answer.
-        QTest::newRow("discovered") << QStringList{u"--seconds"_s, u"35"_s} << true;
+            << untilTheLastLine + QStringList{u"--address"_s, u"127.0.0.1"_s} << false;
+        // The first check finds nothing yet; a later tick uses the answer.
+        QTest::newRow("discovered") << untilTheLastLine << true;
     }
     void followsTheFeedAcrossARestart()
     {
@@ -208,6 +211,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("seconds not a number") << QStringList{u"--seconds"_s, u"ten"_s};
         QTest::newRow("no seconds") << QStringList{u"--seconds"_s, u"0"_s};
+        QTest::newRow("no lines") << QStringList{u"--lines"_s, u"-1"_s};
         QTest::newRow("value missing") << QStringList{u"--address"_s};
         QTest::newRow("bad time") << QStringList{u"--now"_s, u"2024-05-18"_s};
         QTest::newRow("file name") << QStringList{u"session.feed"_s};
@@ -224,5 +228,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFeedProbeLive)
+QTEST_GUILESS_MAIN(tst_FeedProbeLive_netns)
 #include "tst_FeedProbeLive_netns.moc"

@@ -1,11 +1,11 @@
 #include "LiveCommand.h"
 
-#include "ProbeSession.h"
-#include "RunningClock.h"
-#include "foundation/Exception.h"
 #include "foundation/FixedClock.h"
+#include "platform/Exception.h"
 #include "platform/ModalDialogs.h"
-#include "racedata/uTmcVelmoraInfoReader.h"
+#include "ProbeSession.h"
+#include "racedata/TRVelmoraInfoReader.h"
+#include "RunningClock.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,13 +19,28 @@
 namespace {
 constexpr int DefaultSeconds = 30;
 constexpr int MostSeconds = 24 * 60 * 60;
+constexpr int MostLines = 1000 * 1000 * 1000;
 
 struct LiveOptions
 {
     int Seconds = DefaultSeconds;
     std::optional<QString> Address;
     std::optional<QDateTime> Now;
+    // Ends the run once this many lines have come from the feed.
+    std::optional<int> Lines;
+    TRVelmoraInfoReaderOptions Reader;
 };
+
+// A whole number from 1 to Most, or nothing after saying what is wrong.
+std::optional<int> WholeNumber(const QString& Option, const QString& Value, int Most)
+{
+    bool ok = false;
+    const int number = Value.toInt(&ok);
+    if (ok && number >= 1 && number <= Most)
+        return number;
+    Complain(Option + u" needs a whole number from 1 to " + QString::number(Most));
+    return std::nullopt;
+}
 
 // Nothing when the arguments are bad; the reason has been written then.
 std::optional<LiveOptions> ParseArguments(const QStringList& Arguments)
@@ -33,7 +48,8 @@ std::optional<LiveOptions> ParseArguments(const QStringList& Arguments)
     LiveOptions options;
     for (qsizetype i = 0; i < Arguments.size(); ++i) {
         const QString& option = Arguments[i];
-        if (option != u"--seconds" && option != u"--address" && option != u"--now") {
+        if (option != u"--seconds" && option != u"--address" && option != u"--now" &&
+            option != u"--lines" && option != u"--check-interval") {
             Complain(u"unknown argument " + option);
             return std::nullopt;
         }
@@ -42,14 +58,17 @@ std::optional<LiveOptions> ParseArguments(const QStringList& Arguments)
             return std::nullopt;
         }
         const QString& value = Arguments[i];
-        if (option == u"--seconds") {
-            bool ok = false;
-            options.Seconds = value.toInt(&ok);
-            if (!ok || options.Seconds < 1 || options.Seconds > MostSeconds) {
-                Complain(u"--seconds needs a whole number from 1 to " +
-                         QString::number(MostSeconds));
+        if (option == u"--seconds" || option == u"--lines" || option == u"--check-interval") {
+            const std::optional<int> number =
+                WholeNumber(option, value, option == u"--seconds" ? MostSeconds : MostLines);
+            if (!number)
                 return std::nullopt;
-            }
+            if (option == u"--seconds")
+                options.Seconds = *number;
+            else if (option == u"--lines")
+                options.Lines = number;
+            else
+                options.Reader.CheckInterval = unsigned(*number);
         } else if (option == u"--address") {
             options.Address = value;
         } else {
@@ -119,9 +138,14 @@ void Live(const LiveOptions& options)
     ProbeSession session;
     ModalDialogs::SetMessageHandler(
         [](const QString& text) { Complain(u"message box: " + OneLine(text)); });
-    auto reader = std::make_unique<TRVelmoraInfoReader>();
+    auto reader = std::make_unique<TRVelmoraInfoReader>(options.Reader);
     ReportConnectionEvents(*reader);
-    reader->SetOnCommand([&session](const TRVelmoraCommand& command) { session.Apply(command); });
+    int lines = 0;
+    reader->SetOnCommand([&session, &lines, &options](const TRVelmoraCommand& command) {
+        session.Apply(command);
+        if (options.Lines && ++lines == *options.Lines)
+            QCoreApplication::quit();
+    });
     if (options.Address)
         reader->SetAddress(*options.Address);
     reader->Start();
@@ -150,4 +174,7 @@ int RunLive(const QStringList& Arguments)
 } // namespace
 
 const SubCommand LiveCommand = {
-    u"live", u"live [--seconds N] [--address A] [--now \"YYYY-MM-DD hh:mm:ss.zzz\"]", RunLive};
+    u"live",
+    u"live [--seconds N] [--lines N] [--check-interval MS] [--address A] "
+    u"[--now \"YYYY-MM-DD hh:mm:ss.zzz\"]",
+    RunLive};

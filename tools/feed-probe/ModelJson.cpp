@@ -1,7 +1,7 @@
 #include "ModelJson.h"
 
 #include "JsonWriter.h"
-#include "racedata/uPdcVelmoraInfo.h"
+#include "racedata/TRVelmoraInfo.h"
 
 namespace {
 void WriteTrackAndRun(JsonWriter& json, const TRVelmoraInfo& Info)

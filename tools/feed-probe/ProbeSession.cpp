@@ -1,7 +1,7 @@
 #include "ProbeSession.h"
 
 #include "racedata/LineCommands.h"
-#include "racedata/uVelmoraCommand.h"
+#include "racedata/TRVelmoraCommand.h"
 
 ProbeSession::ProbeSession()
 {

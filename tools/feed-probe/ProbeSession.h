@@ -2,8 +2,8 @@
 
 #include "ModelJson.h"
 #include "racedata/CommandHandlers.h"
-#include "racedata/LineFramer.h"
-#include "racedata/uPdcVelmoraInfo.h"
+#include "racedata/TRLineFramer.h"
+#include "racedata/TRVelmoraInfo.h"
 
 #include <QByteArrayView>
 #include <QStringList>

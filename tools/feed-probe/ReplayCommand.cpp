@@ -1,8 +1,8 @@
 #include "ReplayCommand.h"
 
-#include "ProbeSession.h"
-#include "foundation/Exception.h"
 #include "foundation/FixedClock.h"
+#include "platform/Exception.h"
+#include "ProbeSession.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "racedata/uTmcObjectEventDistributor.h"
+#include "racedata/TRReceiverBase.h"
+#include "racedata/TRtmcObjectEventDistributor.h"
 
 #include <QStringList>
 
@@ -9,13 +10,14 @@
 // Subscribed to one channel: writes an entry to a shared log for every
 // publication (the channel's name, followed by what Describe makes of the
 // object when it is set) and then runs an optional look at the object.
-class ChannelRecorder : public IRObjectEventReceiver
+class ChannelRecorder : public TRReceiverBase
 {
 public:
     using Describer = std::function<QString(TRInfoObject*)>;
 
     ChannelRecorder(QString channel, QStringList* log, Describer describe = {})
-        : channel(std::move(channel))
+        : TRReceiverBase(QStringLiteral("ChannelRecorder"))
+        , channel(std::move(channel))
         , log(log)
         , describe(std::move(describe))
     {}
@@ -26,9 +28,6 @@ public:
         if (Look)
             Look(Obj);
     }
-    QString GetReceiverName() const override { return QStringLiteral("ChannelRecorder"); }
-    int GetReceiverId() const override { return id; }
-    void SetReceiverId(int Id) override { id = Id; }
 
     const QString channel;
     std::function<void(TRInfoObject*)> Look;
@@ -36,5 +35,4 @@ public:
 private:
     QStringList* log;
     Describer describe;
-    int id = 0;
 };

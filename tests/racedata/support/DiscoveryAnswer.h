@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/crc16Unit.h"
+#include "foundation/Crc16.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/TextCompare.h"
-#include "views/ViewBase.h"
+#include "views/TRViewBase.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -15,7 +15,8 @@ class LabelTestView : public TRViewBase
 public:
     LabelTestView(QWidget* Parent, QString Caption, QStringList Channels = {},
                   bool EndUserMode = BuildSwitches::EndUserMode)
-        : TRViewBase(new QLabel(Parent), std::move(Channels), EndUserMode)
+        : TRViewBase(QStringLiteral("LabelTestView"), new QLabel(Parent), std::move(Channels),
+                     EndUserMode)
         , Caption(std::move(Caption))
     {
         GetPopupMenu()->addAction(QStringLiteral("Properties"));
@@ -23,7 +24,6 @@ public:
     }
 
     QString GetViewClassName() const override { return QStringLiteral("LabelTestView"); }
-    QString GetReceiverName() const override { return QStringLiteral("LabelTestView"); }
     void ObjectEvent(TRInfoObject*) override { ++Events; }
 
     QLabel* Label() const { return static_cast<QLabel*>(GetControl()); }

@@ -1,0 +1,9 @@
+#include "racedata/TRTrackInfo.h"
+
+#include "racedata/TRtmcObjectEventDistributor.h"
+
+void TRPosInfoLine::Publish()
+{
+    if (Notify)
+        Notify->Distribute(this);
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "foundation/MicroTime.h"
+#include "racedata/TRFindTollux.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTcpSocket;
+class QTimer;
+class TRLineFramer;
+class TRVelmoraCommand;
+class TTT_ThreadedTimer;
+
+namespace VelmoraInfoReaderDefaults {
+inline constexpr quint16 FeedPort = 50000;
+inline constexpr unsigned CheckInterval = 10000;            // ms
+inline constexpr TMicroTime DiscoveryGrace = 5 * 1'000'000; // µs
+} // namespace VelmoraInfoReaderDefaults
+
+namespace VelmoraInfoReaderLimits {
+// The socket stops reading from the system at this size, so a peer that sends
+// faster than the lines are handled is held back by TCP.
+inline constexpr qint64 ReadBufferSize = 1024 * 1024;
+// Bytes handled per turn of the event loop, so that timers and paints get
+// theirs during a flood.
+inline constexpr qint64 SliceSize = 64 * 1024;
+} // namespace VelmoraInfoReaderLimits
+
+// Ports and intervals of a reader; tests shorten them, the program keeps the defaults.
+struct TRVelmoraInfoReaderOptions
+{
+    quint16 FeedPort = VelmoraInfoReaderDefaults::FeedPort;
+    unsigned CheckInterval = VelmoraInfoReaderDefaults::CheckInterval;
+    TMicroTime DiscoveryGrace = VelmoraInfoReaderDefaults::DiscoveryGrace;
+    QHostAddress DiscoveryGroup = QHostAddress(FindTolluxDefaults::Group.toString());
+    quint16 DiscoveryPort = FindTolluxDefaults::Port;
+    unsigned DiscoveryInterval = FindTolluxDefaults::QueryInterval;
+};
+
+// Keeps one TCP connection to the timing computer's feed and hands every line
+// received on it, as a line command, to the command callback. The address
+// comes from, in this order: the one set by the user or last connected to, the
+// one discovery reported, "127.0.0.1". While the connection is closed a timer
+// tries again at every interval. The reader only receives.
+//
+// Main thread only. The reader may be destroyed from anywhere, its own command
+// callback and the message boxes of a failed connect included: nothing touches
+// it afterwards, and its socket is left to the event loop when Qt is still
+// inside one of its signals.
+class TRVelmoraInfoReader : public QObject
+{
+    Q_OBJECT
+public:
+    // Where the address of a connection attempt came from: set by the user or
+    // last connected to, reported by discovery, or "127.0.0.1" as the last resort.
+    enum class TAddressSource { User, Discovery, Fallback };
+    // The command lives only for the call.
+    using TCommandEvent = std::function<void(const TRVelmoraCommand& Command)>;
+
+    // Raises Exception when discovery cannot set up its sockets. Nothing
+    // connects before Start.
+    explicit TRVelmoraInfoReader(const TRVelmoraInfoReaderOptions& Options = {});
+    ~TRVelmoraInfoReader() override;
+    TRVelmoraInfoReader(const TRVelmoraInfoReader&) = delete;
+    TRVelmoraInfoReader& operator=(const TRVelmoraInfoReader&) = delete;
+
+    // Enables the timer and checks the connection at once.
+    void Start();
+    // An empty handler stops the delivery of commands.
+    void SetOnCommand(TCommandEvent Handler);
+    bool IsConnected() const;
+    const QString& GetAddress() const { return Address; }
+    // A different address ends the present connection (or connection attempt);
+    // the next check connects to it. The same address changes nothing.
+    void SetAddress(const QString& Value);
+    const QString& GetFoundAddress() const { return FoundAddress; }
+    // Received bytes not yet handed out as lines: what a flood costs.
+    qint64 GetPendingBytes() const;
+
+    // Stores the address for the next check; does not connect.
+    void FinderFound(TRFindTollux* Sender, const QString& FoundAt);
+    // The timer's tick: connects when the connection is closed and an address is due.
+    void CheckConnection();
+
+Q_SIGNALS:
+    // For observers; the reader itself does not need them.
+    void Found(const QString& Name, const QString& FoundAt);
+    void Connecting(const QString& RemoteAddress, TRVelmoraInfoReader::TAddressSource Source);
+    void Connected(const QString& RemoteAddress);
+    void Closed();
+
+private:
+    // Draining: the peer has closed, and the lines it sent before are still
+    // being delivered; the closed event follows them.
+    enum class TSessionPhase { Closed, Connecting, Connected, Draining };
+    class TBusyScope;
+    class TEventScope;
+
+    void Connect(TAddressSource Source, const QString& RemoteAddress);
+    // An address that cannot be resolved: the connect counts as raising at once.
+    void ConnectRaised(const QString& Reason);
+    void SessionConnected(std::optional<QAbstractSocket::SocketError> Error);
+    void SessionClosed();
+    void DataAvailable();
+    void ScheduleReading();
+
+    void SocketConnected();
+    void SocketStateChanged(QAbstractSocket::SocketState State);
+    // Reports the closed event once per connection attempt.
+    void ReportClosed();
+    // Aborts the connection or attempt at once; the closed event follows.
+    void CloseSession();
+    // Hands the lines of one slice of received bytes to the callback. False when
+    // the reader was destroyed or the connection aborted meanwhile.
+    bool DeliverSlice();
+    bool IsReceiving() const;
+
+    QString Address;
+    TMicroTime StartTime = 0;
+    QString FoundAddress;
+    bool Busy = false;
+    std::unique_ptr<TTT_ThreadedTimer> Timer;
+    std::unique_ptr<QTcpSocket> Socket;
+    // Shared, so that a callback that destroys the reader leaves the callback
+    // itself and the framer whole until the call has returned.
+    std::shared_ptr<const TCommandEvent> OnCommand;
+    std::unique_ptr<TRFindTollux> Finder;
+
+    const quint16 FeedPort;
+    const TMicroTime DiscoveryGrace;
+    std::shared_ptr<TRLineFramer> Framer;
+    TSessionPhase Phase = TSessionPhase::Closed;
+    TAddressSource AttemptSource = TAddressSource::Fallback;
+    QString AttemptAddress;
+    // Every slice of received bytes waits for its turn on this zero timer, so
+    // that other zero timers and everything of higher priority (paints,
+    // timers, socket events) run between slices.
+    std::unique_ptr<QTimer> ReadTurn;
+    int EventDepth = 0;
+};

@@ -1,0 +1,17 @@
+#include "shell/TRApplication.h"
+
+#include "shell/ErrorDisplay.h"
+
+TRApplication::TRApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{}
+
+bool TRApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}

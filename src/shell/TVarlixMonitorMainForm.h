@@ -1,0 +1,130 @@
+#pragma once
+
+#include "racedata/TRReceiverBase.h"
+#include "racedata/TRtmcObjectEventDistributor.h"
+#include "racedata/TRVelmoraInfoReader.h"
+#include "shell/TRGlyphStrip.h"
+#include "shell/TRPointerIdleWatch.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class IRViewBase;
+class QAction;
+class QLabel;
+class TRObjectEventReceiver;
+class TRPanel;
+class TRTopBar;
+class TRVelmoraCommand;
+class TRVelmoraInfo;
+class TStretchHandle;
+class TTT_ThreadedTimer;
+
+namespace MainFormTimes {
+// The pointer and connection check.
+inline constexpr unsigned TickInterval = 500; // ms
+} // namespace MainFormTimes
+
+// The one window of the running display: borderless over its monitor, the top
+// bar above the layout panel pCentral that holds the views. It owns the race
+// model, the feed reader, the view list and the stretch handle, hands every
+// feed command to the command handlers, hides the resting pointer and shows
+// whether the feed is connected. The window keeps the run name in the top bar
+// current as a receiver of "MonitorInfo".
+//
+// Creation places the window and posts the deferred start-up, which creates the
+// model and starts the reader at the next event processing.
+class TVarlixMonitorMainForm : public QWidget, public TRReceiverBase
+{
+    Q_OBJECT
+
+public:
+    // ReaderOptions reach the feed reader made at the deferred start-up.
+    explicit TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions ReaderOptions = {});
+    ~TVarlixMonitorMainForm() override;
+
+    // Read by the views.
+    TRPanel* pCentral = nullptr;
+    QLabel* iEmptyImage = nullptr;
+    QLabel* iFlagGreen = nullptr;
+    QLabel* iFlagGray = nullptr;
+    QLabel* iFlagRed = nullptr;
+    QLabel* iFlagYellow = nullptr;
+    QLabel* iFinish = nullptr;
+    const TRGlyphStrip OvcTCGlyph;
+
+    TRVelmoraInfo* GetModel() const { return model.get(); }
+    TRVelmoraInfoReader* GetReader() const { return reader.get(); }
+    TStretchHandle* GetStretchHandle() const;
+    TRTopBar* GetTopBar() const { return topBar; }
+    const std::vector<std::shared_ptr<IRViewBase>>& GetViews() const { return views; }
+    const std::shared_ptr<IRViewBase>& GetSelectedView() const { return selectedView; }
+
+    QString GetModePrefix();
+    void SetModePrefix(const QString& Prefix);
+
+    // Detaches and drops every view; the next paint arranges the top bar again.
+    void ClearView();
+    // Takes a view that the layout loader or the editor created.
+    void RegisterView(const std::shared_ptr<IRViewBase>& View);
+    void ViewSelected(const std::shared_ptr<IRViewBase>& View);
+    // Keeps what the stretch handle moves inside the window and the panel
+    // below the top bar.
+    void HandleCheckBounds(TStretchHandle* Sender, int& Left, int& Top, int& Width, int& Height);
+
+    void TimerTick();
+    void CheckMouseIdle(int X, int Y);
+    void SetCursorHidden(bool Hide);
+    bool GetCursorHidden() const { return pointerWatch.CursorHidden(); }
+    void UpdateConnectionIcon();
+    void ArrangeTopBar();
+    void PlaceOnMonitor();
+
+    void ReaderCommand(const TRVelmoraCommand& Command);
+    // The layout choice for a run description's bracketed suffix.
+    void LoadLastLayoutForPrefix(const QString& Prefix);
+    // The exit command: stops the feed, then ends the application.
+    void CloseProgram();
+
+    void ObjectEvent(TRInfoObject* Obj) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void FormKeyDown(QKeyEvent* Key);
+    void DeferredStartup();
+    void FitPanelBelowBar();
+    // The layout handlers. Without a layout file every choice finds none, and
+    // the screen stays as it is.
+    void LoadStartLayout();
+    void LoadNextLayout();
+    void LoadPreviousLayout();
+    void WMLoadModeLayout();
+
+    const TRVelmoraInfoReaderOptions readerOptions;
+    std::unique_ptr<TTT_ThreadedTimer> timer;
+    TRPointerIdleWatch pointerWatch;
+    QString modePrefix;
+    std::shared_ptr<IRViewBase> selectedView;
+    std::vector<std::shared_ptr<IRViewBase>> views;
+    // The editor actions that every view offers in its popup menu.
+    QList<QAction*> actionList;
+    // The handle moves to the parent of what it frames, which may go first.
+    QPointer<TStretchHandle> stretchHandle;
+    std::unique_ptr<TRVelmoraInfoReader> reader;
+    std::unique_ptr<TRVelmoraInfo> model;
+    TRObjectEventReceiver* clearAllReceiver = nullptr;
+    // The window as the channel holds it: a reference that owns nothing, so
+    // that FormDestroy must take it off the channel before the window goes.
+    const std::shared_ptr<IRObjectEventReceiver> monitorInfoReceiver;
+    TRTopBar* topBar = nullptr;
+};

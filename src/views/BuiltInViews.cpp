@@ -1,0 +1,5 @@
+#include "views/BuiltInViews.h"
+
+#include "views/ViewRegistry.h"
+
+void RegisterBuiltInViews() {}

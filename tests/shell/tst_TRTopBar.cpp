@@ -1,0 +1,186 @@
+#include "shell/TRTopBar.h"
+
+#include "shell/TRPanel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+constexpr int LeftLogoWidth = 308;
+constexpr int RightLogoWidth = 151;
+constexpr int TileWidth = 15;
+
+// A window with the panel and the bar, as the main window builds them.
+struct BarFixture
+{
+    explicit BarFixture(const QRect& PanelBounds)
+        : window(std::make_unique<QWidget>())
+    {
+        window->resize(1600, 900);
+        pCentral = new TRPanel(QStringLiteral("pCentral"), Qt::white, window.get());
+        pCentral->setGeometry(PanelBounds);
+        bar = new TRTopBar(window.get(), pCentral);
+    }
+
+    QWidget* Find(const char* Name) const
+    {
+        return window->findChild<QWidget*>(QString::fromLatin1(Name));
+    }
+    QLabel* Run() const { return static_cast<QLabel*>(Find("lRun")); }
+
+    std::unique_ptr<QWidget> window;
+    TRPanel* pCentral = nullptr;
+    TRTopBar* bar = nullptr;
+};
+} // namespace
+
+class tst_TRTopBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void arrangement_data();
+    void arrangement();
+    void paintKeepsBarAbovePanel_data();
+    void paintKeepsBarAbovePanel();
+    void paintArrangesOnlyForANewWidth();
+    void panelResizeArranges();
+    void connectionIcon();
+};
+
+void tst_TRTopBar::arrangement_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("tiles");
+    QTest::addColumn<int>("lastTileWidth");
+    // 1280: the right logo starts at 1129; 55 tiles from 308, the last cut to 11.
+    QTest::newRow("1280") << 1280 << 55 << 11;
+    // The 50th tile ends exactly where the logo begins, so one more of width 0 follows.
+    QTest::newRow("tiles end at the logo")
+        << LeftLogoWidth + 50 * TileWidth + RightLogoWidth << 51 << 0;
+    // The logos overlap: one tile, cut to nothing.
+    QTest::newRow("narrower than the logos") << 400 << 1 << 0;
+    // Tiles stop at the window's right edge (1600): 87 from 308, the last one whole.
+    QTest::newRow("wider than the window") << 1'000'000 << 87 << TileWidth;
+}
+
+void tst_TRTopBar::arrangement()
+{
+    QFETCH(int, width);
+    QFETCH(int, tiles);
+    QFETCH(int, lastTileWidth);
+    BarFixture f(QRect(0, 100, width, 500));
+    f.Run()->setText(QStringLiteral("Heat 1"));
+
+    // The bar takes the panel's width, which it has not had yet, and is arranged.
+    f.bar->FormPaint();
+
+    const int rightLeft = width - RightLogoWidth;
+    QCOMPARE(f.bar->GetPanel()->y(), 100 - TRTopBar::Height);
+    QCOMPARE(f.Find("iLeft")->pos(), QPoint(0, 0));
+    QCOMPARE(f.Find("iRight")->pos(), QPoint(rightLeft, 0));
+    QCOMPARE(f.Find("iConnected")->x(), rightLeft + 17);
+    QCOMPARE(f.Find("iNotConnected")->x(), rightLeft + 17);
+    QCOMPARE(f.Find("lMode")->x(), rightLeft + 41);
+    QCOMPARE(f.Run()->geometry().x(), rightLeft - 256);
+    QCOMPARE(f.Run()->width(), 400);
+    QVERIFY(f.Run()->text().isEmpty());
+    QCOMPARE(f.bar->GetTopBarWidth(), width);
+
+    const std::vector<QLabel*>& filler = f.bar->GetFillerImages();
+    QCOMPARE(int(filler.size()), tiles);
+    const QList<QObject*> stacking = f.bar->GetPanel()->children();
+    for (int i = 0; i < tiles; ++i) {
+        const QLabel* tile = filler[i];
+        QCOMPARE(tile->pos(), QPoint(LeftLogoWidth + i * TileWidth, 0));
+        QCOMPARE(tile->height(), 74);
+        QCOMPARE(tile->width(), i + 1 < tiles ? TileWidth : lastTileWidth);
+        QVERIFY(!tile->pixmap().isNull());
+        // Behind every other control of the bar.
+        QVERIFY(stacking.indexOf(tile) < tiles);
+    }
+
+    // A second arrangement replaces the tiles instead of adding to them.
+    f.bar->ArrangeTopBar();
+    QCOMPARE(int(f.bar->GetFillerImages().size()), tiles);
+    QCOMPARE(f.bar->GetPanel()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(),
+             7 + tiles);
+}
+
+void tst_TRTopBar::paintKeepsBarAbovePanel_data()
+{
+    QTest::addColumn<QRect>("panel");
+    QTest::addColumn<QRect>("panelAfter");
+    QTest::addColumn<QRect>("barAfter");
+    QTest::newRow("room above") << QRect(50, 200, 600, 300) << QRect(50, 200, 600, 300)
+                                << QRect(50, 127, 600, 73);
+    QTest::newRow("exactly the bar's height")
+        << QRect(0, 73, 800, 300) << QRect(0, 73, 800, 300) << QRect(0, 0, 800, 73);
+    QTest::newRow("too high") << QRect(0, 10, 800, 300) << QRect(0, 73, 800, 300)
+                              << QRect(0, 0, 800, 73);
+    QTest::newRow("left of the window")
+        << QRect(-20, 100, 800, 300) << QRect(0, 100, 800, 300) << QRect(0, 27, 800, 73);
+}
+
+void tst_TRTopBar::paintKeepsBarAbovePanel()
+{
+    QFETCH(QRect, panel);
+    BarFixture f(panel);
+
+    f.bar->FormPaint();
+
+    QTEST(f.pCentral->geometry(), "panelAfter");
+    QTEST(f.bar->GetPanel()->geometry(), "barAfter");
+    QCOMPARE(f.bar->GetTopBarWidth(), panel.width());
+    QCOMPARE(f.Find("iRight")->x(), panel.width() - RightLogoWidth);
+}
+
+void tst_TRTopBar::paintArrangesOnlyForANewWidth()
+{
+    BarFixture f(QRect(0, 73, 1000, 500));
+    f.bar->FormPaint();
+    f.Run()->setText(QStringLiteral("Heat 1"));
+
+    f.bar->FormPaint();
+    QCOMPARE(f.Run()->text(), QStringLiteral("Heat 1"));
+
+    f.bar->ForgetTopBarWidth();
+    f.bar->FormPaint();
+    QVERIFY(f.Run()->text().isEmpty());
+    QCOMPARE(f.bar->GetTopBarWidth(), 1000);
+}
+
+void tst_TRTopBar::panelResizeArranges()
+{
+    BarFixture f(QRect(0, 73, 1000, 500));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.bar->GetPanel()->resize(700, TRTopBar::Height);
+    f.Run()->setText(QStringLiteral("Heat 1"));
+
+    f.pCentral->resize(700, 500);
+
+    QVERIFY(f.Run()->text().isEmpty());
+    QCOMPARE(f.Find("iRight")->x(), 700 - RightLogoWidth);
+}
+
+void tst_TRTopBar::connectionIcon()
+{
+    BarFixture f(QRect(0, 73, 1000, 500));
+    f.window->show();
+    QWidget* connected = f.Find("iConnected");
+    QWidget* notConnected = f.Find("iNotConnected");
+    for (const bool isConnected : {true, false, true}) {
+        f.bar->UpdateConnectionIcon(isConnected);
+        QWidget* shown = isConnected ? connected : notConnected;
+        QVERIFY(shown->isVisible());
+        QVERIFY((isConnected ? notConnected : connected)->isHidden());
+        QCOMPARE(f.bar->GetPanel()->children().constLast(), shown);
+    }
+}
+
+QTEST_MAIN(tst_TRTopBar)
+#include "tst_TRTopBar.moc"
