@@ -74,12 +74,25 @@ void WriteRegString(const QString& Name, const QString& Value, const QString& Su
     Key(SubKey).WriteString(Name, Value);
 }
 
-QString GetProgramRootDir()
+namespace {
+QString& RootDirCache()
 {
     static QString cache;
+    return cache;
+}
+} // namespace
+
+QString GetProgramRootDir()
+{
+    QString& cache = RootDirCache();
     if (cache.isEmpty())
         cache = ProgramRootDirOf(QCoreApplication::applicationDirPath());
     return cache;
+}
+
+void OverrideProgramRootDir(const QString& Folder)
+{
+    RootDirCache() = ProgramRootDirOf(Folder);
 }
 
 QString ProgramRootDirOf(QStringView Folder)

@@ -25,6 +25,9 @@ void WriteRegString(const QString& Name, const QString& Value, const QString& Su
 // the program file's folder without a trailing "bin" folder and then a trailing
 // "server" folder (case ignored). Computed once.
 QString GetProgramRootDir();
+// Tests: the root folder becomes ProgramRootDirOf(Folder); an empty Folder
+// goes back to the program file's folder.
+void OverrideProgramRootDir(const QString& Folder);
 // The same rule for any folder text, with "/" or "\" as separators. An empty
 // folder gives the empty text.
 QString ProgramRootDirOf(QStringView Folder);

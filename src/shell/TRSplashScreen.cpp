@@ -1,8 +1,8 @@
 #include "shell/TRSplashScreen.h"
 
 #include "BuildVersion.h"
-#include "shell/Pictures.h"
 #include "shell/ScreenChoice.h"
+#include "views/Pictures.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "shell/TRTopBar.h"
 
-#include "shell/Pictures.h"
-#include "shell/TRPanel.h"
+#include "platform/gui/TRPanel.h"
+#include "views/Pictures.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -52,7 +52,7 @@ QFont PixelFont(const QString& Family, int PixelSize, bool Italic)
 TRTopBar::TRTopBar(QWidget* Window, TRPanel* pCentral)
     : QObject(Window)
     , pCentral(pCentral)
-    , pTop(new TRPanel(QStringLiteral("pTop"), Qt::lightGray, Window))
+    , pTop(new TRPanel(QStringLiteral("pTop"), Colors::clSilver, Window))
     , iRight(CreateImage(pTop, QStringLiteral("iRight"), PictureId::RightLogo))
     , lMode(CreateLabel(pTop, QStringLiteral("lMode"),
                         PixelFont(QStringLiteral("Verdana"), 13, false)))

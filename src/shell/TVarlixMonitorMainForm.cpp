@@ -2,17 +2,17 @@
 
 #include "foundation/RegistrySettings.h"
 #include "foundation/TTT_ThreadedTimer.h"
+#include "platform/gui/TRPanel.h"
 #include "racedata/CommandHandlers.h"
 #include "racedata/TRVelmoraInfo.h"
 #include "shell/ErrorDisplay.h"
-#include "shell/Pictures.h"
 #include "shell/ScreenChoice.h"
 #include "shell/TRKeyPreview.h"
-#include "shell/TRPanel.h"
 #include "shell/TRTopBar.h"
 #include "shell/TStretchHandle.h"
 #include "shell/WindowMessages.h"
 #include "views/IRViewBase.h"
+#include "views/Pictures.h"
 #include "views/TRObjectEventReceiver.h"
 
 #include <QCoreApplication>
@@ -24,8 +24,8 @@
 namespace {
 const QString LastXmlFilePrefix = QStringLiteral("lastXmlFilePrefix");
 const QString DefaultModePrefix = QStringLiteral("Q");
-const QColor PanelDesignColor(0xC0, 0xC0, 0xC0);
-const QColor PanelColor(0xFF, 0xFF, 0xFF);
+constexpr TColor PanelDesignColor = Colors::clSilver;
+constexpr TColor PanelColor = Colors::clWhite;
 const QColor HandleColor(0xFF, 0xFF, 0x00);
 
 QLabel* CreateHiddenPicture(QWidget* Parent, const QString& Name, PictureId Picture)
@@ -51,18 +51,13 @@ QString ModeCaption(const QString& Prefix)
 } // namespace
 
 TVarlixMonitorMainForm::TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions ReaderOptions)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    : TRForm(QStringLiteral("MainForm"), Colors::clBlack)
     , TRReceiverBase(QStringLiteral("TVarlixMonitorMainForm"))
     , OvcTCGlyph{LoadPicture(PictureId::GlyphStrip), Glyphs::GlyphCount, Glyphs::GlyphCount}
     , readerOptions(std::move(ReaderOptions))
     , monitorInfoReceiver(std::shared_ptr<void>(), static_cast<IRObjectEventReceiver*>(this))
 {
-    setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Varlix Monitor"));
-    setAutoFillBackground(true);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, Qt::black);
-    setPalette(colors);
     setFont(QFont(QStringLiteral("Tahoma")));
 
     pCentral = new TRPanel(QStringLiteral("pCentral"), PanelDesignColor, this);

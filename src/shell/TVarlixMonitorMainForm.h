@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/gui/TRForm.h"
 #include "racedata/TRReceiverBase.h"
 #include "racedata/TRtmcObjectEventDistributor.h"
 #include "racedata/TRVelmoraInfoReader.h"
-#include "shell/TRGlyphStrip.h"
 #include "shell/TRPointerIdleWatch.h"
+#include "views/TRGlyphStrip.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,7 +19,6 @@ class IRViewBase;
 class QAction;
 class QLabel;
 class TRObjectEventReceiver;
-class TRPanel;
 class TRTopBar;
 class TRVelmoraCommand;
 class TRVelmoraInfo;
@@ -39,7 +39,7 @@ inline constexpr unsigned TickInterval = 500; // ms
 //
 // Creation places the window and posts the deferred start-up, which creates the
 // model and starts the reader at the next event processing.
-class TVarlixMonitorMainForm : public QWidget, public TRReceiverBase
+class TVarlixMonitorMainForm : public TRForm, public TRReceiverBase
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "shell/TRTopBar.h"
 
-#include "shell/TRPanel.h"
+#include "platform/gui/TRPanel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +20,7 @@ struct BarFixture
         : window(std::make_unique<QWidget>())
     {
         window->resize(1600, 900);
-        pCentral = new TRPanel(QStringLiteral("pCentral"), Qt::white, window.get());
+        pCentral = new TRPanel(QStringLiteral("pCentral"), Colors::clWhite, window.get());
         pCentral->setGeometry(PanelBounds);
         bar = new TRTopBar(window.get(), pCentral);
     }

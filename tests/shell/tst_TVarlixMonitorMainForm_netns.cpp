@@ -1,9 +1,9 @@
 #include "shell/TVarlixMonitorMainForm.h"
 
+#include "platform/gui/TRPanel.h"
 #include "platform/SettingsStore.h"
 #include "racedata/CommandHandlers.h"
 #include "racedata/TRVelmoraInfo.h"
-#include "shell/TRPanel.h"
 #include "shell/TRTopBar.h"
 #include "shell/TStretchHandle.h"
 #include "shell/WindowMessages.h"
@@ -203,8 +203,8 @@ void tst_TVarlixMonitorMainForm_netns::panelsAndTopBar()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     auto* top = Find<TRPanel>(&window, "pTop");
-    QCOMPARE(window.pCentral->GetColor(), QColor(Qt::white));
-    QCOMPARE(top->GetColor(), QColor(Qt::white));
+    QCOMPARE(window.pCentral->GetColor(), Colors::clWhite);
+    QCOMPARE(top->GetColor(), Colors::clWhite);
     QCOMPARE(window.pCentral->geometry(), QRect(0, 73, 1280, 727));
     QTRY_COMPARE(top->geometry(), QRect(0, 0, 1280, 73));
     QTRY_COMPARE(Find(&window, "iRight")->x(), 1280 - 151);

@@ -1,4 +1,4 @@
-#include "shell/Pictures.h"
+#include "views/Pictures.h"
 
 #include <QApplication>
 #include <QImage>

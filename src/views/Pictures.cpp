@@ -1,4 +1,4 @@
-#include "shell/Pictures.h"
+#include "views/Pictures.h"
 
 // Q_INIT_RESOURCE names the resource's initialiser at block scope, so it may not
 // stand inside a namespace.

@@ -1,0 +1,5 @@
+#include "platform/gui/TRForm.h"
+
+TRForm::TRForm(const QString& Name, TColor Color)
+    : TRPanel(Name, Color, nullptr, Qt::Window | Qt::FramelessWindowHint)
+{}

@@ -1,0 +1,35 @@
+#include "platform/gui/TRStaticText.h"
+
+TRStaticText::TRStaticText(QWidget* Parent)
+    : QLabel(Parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAutoFillBackground(true);
+    SetColor(color);
+    SetFont(textFont);
+    SetAlignment(alignment);
+}
+
+void TRStaticText::SetColor(TColor Value)
+{
+    color = Value;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(Value, colors.color(QPalette::Window)));
+    setPalette(colors);
+}
+
+void TRStaticText::SetFont(const TRFont& Value)
+{
+    textFont = Value;
+    setFont(Value.ToQFont());
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, Value.PenColor());
+    setPalette(colors);
+}
+
+void TRStaticText::SetAlignment(TAlignment Value)
+{
+    alignment = Value;
+    setAlignment(ToQtAlignment(Value));
+}
