@@ -12,10 +12,12 @@ constexpr int IconOffset = 17;  // from the right logo's left edge
 constexpr int ModeOffset = 41;  // from the right logo's left edge
 constexpr int RunOffset = -256; // from the right logo's left edge
 constexpr int RunWidth = 400;
-constexpr int RunTop = 20;
+// Two rows above the logos' foot stripes, so that the run name, which reaches
+// into the right logo, never covers the icon or the mode label.
+constexpr int RunTop = 4;
 constexpr int RunHeight = 28;
-constexpr int IconTop = 12;
-constexpr int ModeTop = 36;
+constexpr int IconTop = 42;
+constexpr int ModeTop = 40;
 } // namespace Place
 
 QLabel* CreateImage(QWidget* Parent, const QString& Name, PictureId Picture)

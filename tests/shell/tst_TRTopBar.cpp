@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegion>
 #include <QTest>
 
 #include <memory>
@@ -12,6 +13,8 @@ namespace {
 constexpr int LeftLogoWidth = 308;
 constexpr int RightLogoWidth = 151;
 constexpr int TileWidth = 15;
+// The stripes along the foot of every bar picture, below every text.
+constexpr int FootStripesTop = 63;
 
 // A window with the panel and the bar, as the main window builds them.
 struct BarFixture
@@ -30,6 +33,31 @@ struct BarFixture
         return window->findChild<QWidget*>(QString::fromLatin1(Name));
     }
     QLabel* Run() const { return static_cast<QLabel*>(Find("lRun")); }
+    QLabel* Label(const char* Name) const { return static_cast<QLabel*>(Find(Name)); }
+
+    // Where a label's picture is not transparent above the foot stripes, in
+    // the bar's coordinates.
+    QRegion DrawnPart(const char* Name) const
+    {
+        const QLabel* label = Label(Name);
+        const QImage image = label->pixmap().toImage();
+        QRegion drawn;
+        for (int y = 0; y < std::min(image.height(), FootStripesTop); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    drawn += QRect(x, y, 1, 1);
+            }
+        }
+        return drawn.translated(label->pos());
+    }
+    // Where a label's text is drawn, in the bar's coordinates.
+    QRect TextPart(const char* Name) const
+    {
+        const QLabel* label = Label(Name);
+        const QRect text = label->fontMetrics().boundingRect(label->text());
+        const int left = label->alignment() & Qt::AlignRight ? label->width() - text.width() : 0;
+        return QRect(label->x() + left, label->y(), text.width(), label->height());
+    }
 
     std::unique_ptr<QWidget> window;
     TRPanel* pCentral = nullptr;
@@ -49,6 +77,8 @@ private Q_SLOTS:
     void paintArrangesOnlyForANewWidth();
     void panelResizeArranges();
     void connectionIcon();
+    void textsAndPicturesStayApart_data();
+    void textsAndPicturesStayApart();
 };
 
 void tst_TRTopBar::arrangement_data()
@@ -180,6 +210,45 @@ void tst_TRTopBar::connectionIcon()
         QVERIFY((isConnected ? notConnected : connected)->isHidden());
         QCOMPARE(f.bar->GetPanel()->children().constLast(), shown);
     }
+}
+
+void tst_TRTopBar::textsAndPicturesStayApart_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("1920, qualify") << 1920 << QStringLiteral("Qualify");
+    QTest::newRow("1280, race") << 1280 << QStringLiteral("Race");
+}
+
+// A run name as wide as its label, the mode label, the connection icons and the
+// right logo's drawing never cover each other.
+void tst_TRTopBar::textsAndPicturesStayApart()
+{
+    QFETCH(int, width);
+    QFETCH(QString, mode);
+    BarFixture f(QRect(0, 73, width, 500));
+    f.bar->FormPaint();
+    f.bar->SetModeCaption(mode);
+    QString name = QStringLiteral("Test Session 5");
+    while (f.Run()->fontMetrics().horizontalAdvance(name + u'W') <= f.Run()->width())
+        name += u'W';
+    f.bar->SetRunName(name);
+
+    const QRect run = f.TextPart("lRun");
+    QVERIFY(run.width() > f.Run()->width() - 30);
+    const QRect modeText = f.TextPart("lMode");
+    const QRegion logo = f.DrawnPart("iRight");
+    for (const char* icon : {"iConnected", "iNotConnected"}) {
+        const QRegion drawn = f.DrawnPart(icon);
+        QVERIFY2(!drawn.intersects(run), icon);
+        QVERIFY2(!drawn.intersects(modeText), icon);
+        QVERIFY2(!drawn.intersects(logo), icon);
+    }
+    QVERIFY(!run.intersects(modeText));
+    QVERIFY(!logo.intersects(run));
+    QVERIFY(!logo.intersects(modeText));
+    // Everything stays above the foot stripes that run along the whole bar.
+    QVERIFY(run.bottom() < FootStripesTop && modeText.bottom() < FootStripesTop);
 }
 
 QTEST_MAIN(tst_TRTopBar)

@@ -61,9 +61,11 @@ QImage DrawRightLogo()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawFootStripes(painter, image.width());
+    // The run name's row above (the label reaches 144 pixels into the logo)
+    // stays clear; the icon and mode label row keeps its left 105 pixels free.
     painter.setPen(QPen(Brand::Ink, 1));
-    painter.drawLine(QPointF(8.5, 10), QPointF(8.5, 54));
-    DrawLeaningChequer(painter, QRectF(110, 18, 24, 32), 8);
+    painter.drawLine(QPointF(8.5, 38), QPointF(8.5, 59));
+    DrawLeaningChequer(painter, QRectF(110, 36, 24, 24), 8);
     return image;
 }
 

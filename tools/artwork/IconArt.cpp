@@ -96,13 +96,15 @@ QImage DrawConnectedIcon()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Rising.darker(140), 1));
     painter.setBrush(Rising);
-    painter.drawRect(QRectF(11, 6, 10, 4));
-    painter.drawRoundedRect(QRectF(1.5, 2.5, 11, 11), 3, 3);
-    painter.drawRoundedRect(QRectF(19.5, 2.5, 11, 11), 3, 3);
+    // Drawn in the left 22 pixels: the mode label starts 24 pixels right of
+    // the icon's left edge.
+    painter.drawRect(QRectF(8, 6.5, 6, 3));
+    painter.drawRoundedRect(QRectF(0.5, 3.5, 9, 9), 2.5, 2.5);
+    painter.drawRoundedRect(QRectF(12.5, 3.5, 9, 9), 2.5, 2.5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(7, 8), 2, 2);
-    painter.drawEllipse(QPointF(25, 8), 2, 2);
+    painter.drawEllipse(QPointF(5, 8), 1.8, 1.8);
+    painter.drawEllipse(QPointF(17, 8), 1.8, 1.8);
     return image;
 }
 
