@@ -1,0 +1,307 @@
+#include "views/values/TRViewFlagState.h"
+
+#include "platform/gui/TRStaticText.h"
+#include "racedata/TRVelmoraInfo.h"
+#include "support/DialogScript.h"
+#include "views/BuiltInViews.h"
+#include "views/ViewRegistry.h"
+#include "views/dialogs/TREditPropertiesViewFlagState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDomDocument>
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Fixture
+{
+    explicit Fixture(bool endUserMode = BuildSwitches::EndUserMode)
+        : view(TRViewBase::Create<TRViewFlagState>(&panel, endUserMode))
+    {}
+    ~Fixture() { view->Detach(); }
+
+    TRStaticText* Text() const { return static_cast<TRStaticText*>(view->GetControl()); }
+
+    QWidget panel;
+    TRVelmoraInfo model;
+    std::shared_ptr<TRViewFlagState> view;
+};
+
+QString Saved(TRViewFlagState& view)
+{
+    QDomDocument document;
+    QDomElement viewer = document.createElement(u"Viewer"_s);
+    document.appendChild(viewer);
+    view.SaveToXml(viewer);
+    return document.toString(-1).trimmed();
+}
+
+void Load(TRViewFlagState& view, const QString& viewer)
+{
+    QDomDocument document;
+    QVERIFY(document.setContent(viewer));
+    view.LoadFromXml(document.documentElement().firstChildElement());
+}
+
+void SetColors(TRViewFlagState& view, TColor green, TColor red, TColor yellow, TColor finish,
+               TColor undefined)
+{
+    view.SetGreenColor(green);
+    view.SetRedColor(red);
+    view.SetYellowColor(yellow);
+    view.SetFinishColor(finish);
+    view.SetUndefinedColor(undefined);
+}
+
+const QString DefaultFont = u"<font><name>Tahoma</name><color>-16777208</color><size>12</size>"
+                            u"<style>fsBold</style></font>"_s;
+} // namespace
+
+class tst_TRViewFlagState : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { RegisterBuiltInViews(); }
+
+    void registeredAsViewFlagState()
+    {
+        QWidget panel;
+        const auto view =
+            std::dynamic_pointer_cast<TRViewFlagState>(CreateView(u"viewflagstate", &panel));
+        QVERIFY(view);
+        QCOMPARE(view->GetControl()->parentWidget(), &panel);
+        QCOMPARE(view->GetReceiverName(), u"TRViewFlagState"_s);
+        view->Detach();
+    }
+
+    void showsGreenUntilUpdatedWithModel()
+    {
+        Fixture f;
+        TRStaticText* text = f.Text();
+        QCOMPARE(text->geometry(), QRect(40, 40, 100, 25));
+        QCOMPARE(text->text(), u"Green"_s);
+        QCOMPARE(text->GetColor(), Colors::clGreen);
+        QCOMPARE(text->GetAlignment(), TAlignment::taCenter);
+        QCOMPARE(f.view->GetFont().Size, 12);
+        QVERIFY(f.view->GetFont().Bold);
+        QVERIFY(text->isVisibleTo(&f.panel));
+        QCOMPARE(f.view->GetUndefinedColor(), Colors::clInactiveCaptionText);
+
+        f.view->SetRedColor(Colors::clBlue);
+        f.model.SetFlagStatus(u"red"_s);
+        f.view->SetInfo(&f.model);
+        QCOMPARE(text->text(), u"Green"_s);
+        QCOMPARE(text->GetColor(), Colors::clGreen);
+
+        f.model.SetFlagStatus(u"Red"_s);
+        QCOMPARE(text->text(), u"Red"_s);
+        QCOMPARE(text->GetColor(), Colors::clBlue);
+        const QImage painted = text->grab().toImage();
+        QCOMPARE(painted.pixelColor(2, 2), QColor(Qt::blue));
+
+        f.view->Detach();
+        f.model.SetFlagStatus(u"yellow"_s);
+        QCOMPARE(text->text(), u"Red"_s);
+    }
+
+    void textAndColorByFlagStatus_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<TColor>("color");
+        constexpr TColor green = 1, red = 2, yellow = 3, finish = 4, undefined = 5;
+        QTest::newRow("green") << u"green"_s << green;
+        QTest::newRow("capitals") << u"GREEN"_s << green;
+        QTest::newRow("capital first letter") << u"Green"_s << green;
+        QTest::newRow("leading blank") << u" green"_s << undefined;
+        QTest::newRow("trailing blank") << u"green "_s << undefined;
+        QTest::newRow("red") << u"rEd"_s << red;
+        QTest::newRow("yellow") << u"yellow"_s << yellow;
+        QTest::newRow("finish") << u"Finish"_s << finish;
+        QTest::newRow("other word") << u"purple"_s << undefined;
+        QTest::newRow("ampersand") << u"a & b"_s << undefined;
+        QTest::newRow("empty") << QString() << undefined;
+    }
+    void textAndColorByFlagStatus()
+    {
+        QFETCH(QString, status);
+        Fixture f;
+        SetColors(*f.view, 1, 2, 3, 4, 5);
+        f.view->SetInfo(&f.model);
+
+        f.model.SetFlagStatus(status);
+        f.view->Update();
+
+        QCOMPARE(f.Text()->text(), status);
+        QTEST(f.Text()->GetColor(), "color");
+    }
+
+    void savesElementsInOrder()
+    {
+        Fixture f;
+        f.Text()->setGeometry(-5, 7, 300, 60);
+        f.view->SetFinishColor(TColor(0x00B9FFFF));
+        QCOMPARE(
+            Saved(*f.view),
+            u"<Viewer><className>ViewFlagState</className><left>-5</left><top>7</top>"
+            u"<width>300</width><height>60</height><greenColor>32768</greenColor>"
+            u"<redColor>255</redColor><yellowColor>65535</yellowColor>"
+            u"<finishColor>12189695</finishColor><undefinedColor>-16777197</undefinedColor>"_s +
+                DefaultFont + u"</Viewer>"_s);
+    }
+
+    void loadsElementsThenUpdates()
+    {
+        Fixture f;
+        f.model.SetFlagStatus(u"finish"_s);
+        f.view->SetInfo(&f.model);
+        f.view->SetUndefinedColor(Colors::clRed);
+
+        Load(*f.view, u"<Viewer><className>ViewFlagState</className><unknown>1</unknown>"
+                      u"<WIDTH>50</WIDTH><Left>3</Left><top>x</top><height>$10</height>"
+                      u"<greenColor>not a colour</greenColor><REDCOLOR>-1</REDCOLOR>"
+                      u"<yellowColor> 7</yellowColor><finishColor>16711680</finishColor>"
+                      u"<undefinedColor>-16777197</undefinedColor>"
+                      u"<font><name>Arial</name><color>255</color><size>20</size>"
+                      u"<style>fsItalic</style><style>fsbold</style></font></Viewer>"_s);
+
+        QCOMPARE(f.Text()->geometry(), QRect(3, 0, 50, 16));
+        QCOMPARE(f.view->GetGreenColor(), Colors::clBlack);
+        QCOMPARE(f.view->GetRedColor(), -1);
+        QCOMPARE(f.view->GetYellowColor(), 7);
+        QCOMPARE(f.view->GetUndefinedColor(), Colors::clInactiveCaptionText);
+        const TRFont font = f.view->GetFont();
+        QCOMPARE(font.Name, u"Arial"_s);
+        QCOMPARE(font.Size, 20);
+        QVERIFY(font.Italic);
+        QVERIFY(!font.Bold);
+        QCOMPARE(f.Text()->text(), u"finish"_s);
+        QCOMPARE(f.Text()->GetColor(), Colors::clBlue);
+    }
+
+    void saveLoadRoundTrip()
+    {
+        Fixture source;
+        source.Text()->setGeometry(10, 20, 30, 40);
+        SetColors(*source.view, Colors::clAqua, Colors::clMaroon, Colors::clNone, Colors::clBtnFace,
+                  Colors::clBlack);
+        TRFont font;
+        font.Name = u"Courier & Co"_s;
+        font.Size = 9;
+        font.Color = Colors::clRed;
+        font.Underline = font.StrikeOut = true;
+        source.Text()->SetFont(font);
+        const QString saved = Saved(*source.view);
+
+        Fixture target;
+        Load(*target.view, saved);
+
+        QCOMPARE(Saved(*target.view), saved);
+        QCOMPARE(target.view->GetFont(), font);
+    }
+
+    void dialogEditsColorsAndFont_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void dialogEditsColorsAndFont()
+    {
+        QFETCH(bool, accept);
+        Fixture f(false);
+        SetColors(*f.view, 1, 2, 3, 4, 5);
+        f.view->SetInfo(&f.model);
+        f.model.SetFlagStatus(u"green"_s);
+        const TRFont oldFont = f.view->GetFont();
+        DialogScript script;
+        script.Result = accept ? QDialog::Accepted : QDialog::Rejected;
+        script.Fill = [&](QDialog& dialog) {
+            auto* edit = qobject_cast<TREditPropertiesViewFlagState*>(&dialog);
+            QVERIFY(edit);
+            QCOMPARE(edit->windowTitle(), u"Edit Flag view properties"_s);
+            QCOMPARE(edit->GetGreenColor(), 1);
+            QCOMPARE(edit->GetRedColor(), 2);
+            QCOMPARE(edit->GetYellowColor(), 3);
+            QCOMPARE(edit->GetFinishColor(), 4);
+            QCOMPARE(edit->GetUndefinedColor(), 5);
+            QCOMPARE(edit->GetFont(), oldFont);
+
+            script.Color = QColor(0x11, 0x22, 0x33);
+            ClickButton(dialog, u"bColorGreen"_s);
+            QCOMPARE(script.OfferedColor, QColor(1, 0, 0));
+            script.Color = QColor(0x44, 0x55, 0x66);
+            ClickButton(dialog, u"bColorUndefined"_s);
+            ClickButton(dialog, u"bFontColor"_s);
+            script.Font = QFont(u"DejaVu Serif"_s, 20);
+            script.Font->setItalic(true);
+            ClickButton(dialog, u"bFont"_s);
+            QCOMPARE(script.OfferedFont.pointSize(), 12);
+        };
+
+        f.view->GetPopupMenu()->actions().constFirst()->trigger();
+
+        QCOMPARE(script.Dialogs, 5);
+        if (!accept) {
+            QCOMPARE(f.view->GetGreenColor(), 1);
+            QCOMPARE(f.view->GetUndefinedColor(), 5);
+            QCOMPARE(f.view->GetFont(), oldFont);
+            QCOMPARE(f.Text()->GetColor(), 1);
+            return;
+        }
+        QCOMPARE(f.view->GetGreenColor(), 0x332211);
+        QCOMPARE(f.view->GetRedColor(), 2);
+        QCOMPARE(f.view->GetUndefinedColor(), 0x665544);
+        QCOMPARE(f.Text()->GetColor(), 0x332211);
+        const TRFont font = f.view->GetFont();
+        QCOMPARE(font.Color, 0x665544);
+        QCOMPARE(font.Name, u"DejaVu Serif"_s);
+        QCOMPARE(font.Size, 20);
+        QVERIFY(font.Italic);
+    }
+
+    void popupMenuOnlyOutsideEndUserMode_data()
+    {
+        QTest::addColumn<bool>("endUserMode");
+        QTest::newRow("end user") << true;
+        QTest::newRow("editor") << false;
+    }
+    void popupMenuOnlyOutsideEndUserMode()
+    {
+        QFETCH(bool, endUserMode);
+        Fixture f(endUserMode);
+        QAction shellAction(u"Shell"_s);
+        f.view->AddActions({&shellAction});
+        int popups = 0;
+        f.view->SetOnPopup([&](const std::shared_ptr<IRViewBase>&) { ++popups; });
+        f.panel.resize(200, 100);
+        f.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+
+        QMenu* menu = f.view->GetPopupMenu();
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.at(0)->text(), u"properties"_s);
+        QVERIFY(items.at(1)->isSeparator());
+        QCOMPARE(items.at(2), &shellAction);
+
+        const QPoint pos(5, 5);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, f.Text()->mapToGlobal(pos));
+        QApplication::sendEvent(f.Text(), &request);
+        if (endUserMode) {
+            QVERIFY(!menu->isVisible());
+            QCOMPARE(popups, 0);
+            return;
+        }
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(popups, 1);
+        menu->close();
+    }
+};
+
+QTEST_MAIN(tst_TRViewFlagState)
+#include "tst_TRViewFlagState.moc"
