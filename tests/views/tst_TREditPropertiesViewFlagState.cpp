@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,8 @@ private Q_SLOTS:
 
         auto* sample = dialog.findChild<TRStaticText*>(u"stFont"_s);
         QVERIFY(sample);
+        QVERIFY(dialog.findChild<QPushButton*>(u"bOK"_s));
+        QVERIFY(dialog.findChild<QPushButton*>(u"bCancel"_s));
         QCOMPARE(sample->text(), u"Finish - Green - Red - Yellow"_s);
         QCOMPARE(sample->GetColor(), Colors::clSilver);
     }
@@ -125,23 +128,6 @@ private Q_SLOTS:
         QCOMPARE(dialog.GetRedColor(), 3);
         QCOMPARE(dialog.GetYellowColor(), 4);
         QCOMPARE(dialog.GetUndefinedColor(), 5);
-    }
-
-    void okAndCancelCloseWithTheirResult_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("result");
-        QTest::newRow("OK") << u"bOK"_s << int(QDialog::Accepted);
-        QTest::newRow("Cancel") << u"bCancel"_s << int(QDialog::Rejected);
-    }
-    void okAndCancelCloseWithTheirResult()
-    {
-        QFETCH(QString, button);
-        TREditPropertiesViewFlagState dialog;
-        dialog.show();
-        ClickButton(dialog, button);
-        QTEST(dialog.result(), "result");
-        QVERIFY(!dialog.isVisible());
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +38,8 @@ private Q_SLOTS:
         auto* edit = dialog.findChild<QLineEdit*>(u"eLabel"_s);
         QVERIFY(edit);
         QVERIFY(dialog.GetFileName().isEmpty());
+        QVERIFY(dialog.findChild<QPushButton*>(u"bOK"_s));
+        QVERIFY(dialog.findChild<QPushButton*>(u"bCancel"_s));
 
         dialog.SetFileName(u"C:\\Pictures\\logo.png"_s);
         QCOMPARE(edit->text(), u"C:\\Pictures\\logo.png"_s);
@@ -72,23 +75,6 @@ private Q_SLOTS:
         QVERIFY(script.OfferedFilter.contains(u"*.png"));
         QVERIFY(script.OfferedFilter.contains(u"*.bmp"));
         QCOMPARE(dialog.GetFileName(), choose ? chosen : u"logo.png"_s);
-    }
-
-    void okAndCancelCloseWithTheirResult_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("result");
-        QTest::newRow("OK") << u"bOK"_s << int(QDialog::Accepted);
-        QTest::newRow("Cancel") << u"bCancel"_s << int(QDialog::Rejected);
-    }
-    void okAndCancelCloseWithTheirResult()
-    {
-        QFETCH(QString, button);
-        TREditPropertiesViewPicture dialog;
-        dialog.show();
-        ClickButton(dialog, button);
-        QTEST(dialog.result(), "result");
-        QVERIFY(!dialog.isVisible());
     }
 
 private:

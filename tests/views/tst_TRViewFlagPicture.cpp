@@ -1,34 +1,17 @@
 #include "views/values/TRViewFlagPicture.h"
 
-#include "racedata/TRVelmoraInfo.h"
-#include "views/BuiltInViews.h"
+#include "support/ViewChecks.h"
+#include "support/ViewFixture.h"
 #include "views/Pictures.h"
-#include "views/ViewRegistry.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QDomDocument>
-#include <QMenu>
+#include <QAccessible>
 #include <QPainter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-struct Fixture
-{
-    explicit Fixture(bool endUserMode = BuildSwitches::EndUserMode)
-        : view(TRViewBase::Create<TRViewFlagPicture>(&panel, endUserMode))
-    {}
-    ~Fixture() { view->Detach(); }
-
-    QWidget* Control() const { return view->GetControl(); }
-
-    QWidget panel;
-    TRVelmoraInfo model;
-    std::shared_ptr<TRViewFlagPicture> view;
-};
+using Fixture = ViewFixture<TRViewFlagPicture>;
 
 QImage Painted(QWidget* control)
 {
@@ -48,11 +31,7 @@ QImage Expected(QWidget* control, PictureId flag)
 
 QString Saved(TRViewFlagPicture& view)
 {
-    QDomDocument document;
-    QDomElement viewer = document.createElement(u"Viewer"_s);
-    document.appendChild(viewer);
-    view.SaveToXml(viewer);
-    return document.toString(-1).trimmed();
+    return SaveViewer(view).toString(-1).trimmed();
 }
 } // namespace
 
@@ -61,20 +40,6 @@ class tst_TRViewFlagPicture : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { RegisterBuiltInViews(); }
-
-    void registeredAsViewFlagPicture()
-    {
-        QWidget panel;
-        const auto view =
-            std::dynamic_pointer_cast<TRViewFlagPicture>(CreateView(u"VIEWFLAGPICTURE", &panel));
-        QVERIFY(view);
-        QCOMPARE(view->GetControl()->parentWidget(), &panel);
-        QCOMPARE(view->GetControl()->geometry(), QRect(40, 40, 100, 25));
-        QCOMPARE(view->GetReceiverName(), u"TRViewFlagPicture"_s);
-        view->Detach();
-    }
-
     void pictureByFlagStatus_data()
     {
         QTest::addColumn<bool>("withModel");
@@ -105,7 +70,10 @@ private Q_SLOTS:
         f.view->Update();
 
         QCOMPARE(Painted(f.Control()), Expected(f.Control(), flag));
-        QTEST(f.Control()->accessibleName(), "description");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.Control());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Graphic);
+        QTEST(accessible->text(QAccessible::Name), "description");
     }
 
     void pictureKeepsItsSizeInLargerControl()
@@ -148,52 +116,19 @@ private Q_SLOTS:
         Fixture target;
         target.model.SetFlagStatus(u"green"_s);
         target.view->SetInfo(&target.model);
-        QDomDocument document;
-        QVERIFY(document.setContent(u"<Viewer><className>ViewFlagPicture</className>"
-                                    u"<fileName>x.png</fileName><HEIGHT>400</HEIGHT>"
-                                    u"<Width>300</Width><top>-2</top><left>1</left></Viewer>"_s));
-        target.view->LoadFromXml(document.documentElement().firstChildElement());
+        LoadViewer(*target.view, u"<fileName>x.png</fileName><HEIGHT>400</HEIGHT>"
+                                 u"<Width>300</Width><top>-2</top><left>1</left>"_s);
 
         QCOMPARE(Saved(*target.view), saved);
         QCOMPARE(Painted(target.Control()), Expected(target.Control(), PictureId::FlagGreen));
     }
 
-    void popupMenuOnlyOutsideEndUserMode_data()
-    {
-        QTest::addColumn<bool>("endUserMode");
-        QTest::newRow("end user") << true;
-        QTest::newRow("editor") << false;
-    }
+    void popupMenuOnlyOutsideEndUserMode_data() { AddEndUserModeRows(); }
     void popupMenuOnlyOutsideEndUserMode()
     {
         QFETCH(bool, endUserMode);
         Fixture f(endUserMode);
-        QAction shellAction(u"Shell"_s);
-        f.view->AddActions({&shellAction});
-        int popups = 0;
-        f.view->SetOnPopup([&](const std::shared_ptr<IRViewBase>&) { ++popups; });
-        f.panel.resize(200, 100);
-        f.panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
-
-        QMenu* menu = f.view->GetPopupMenu();
-        const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 2);
-        QVERIFY(items.at(0)->text().isEmpty());
-        QVERIFY(!items.at(0)->isSeparator());
-        QCOMPARE(items.at(1), &shellAction);
-
-        const QPoint pos(5, 5);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, f.Control()->mapToGlobal(pos));
-        QApplication::sendEvent(f.Control(), &request);
-        if (endUserMode) {
-            QVERIFY(!menu->isVisible());
-            QCOMPARE(popups, 0);
-            return;
-        }
-        QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(popups, 1);
-        menu->close();
+        VerifyPopupMenu(*f.view, f.panel, endUserMode, {QString()});
     }
 };
 

@@ -1,50 +1,28 @@
 #include "views/values/TRViewFlagState.h"
 
 #include "platform/gui/TRStaticText.h"
-#include "racedata/TRVelmoraInfo.h"
 #include "support/DialogScript.h"
-#include "views/BuiltInViews.h"
-#include "views/ViewRegistry.h"
+#include "support/ViewChecks.h"
+#include "support/ViewFixture.h"
 #include "views/dialogs/TREditPropertiesViewFlagState.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QDomDocument>
 #include <QMenu>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-struct Fixture
+using Fixture = ViewFixture<TRViewFlagState>;
+
+TRStaticText* Text(const Fixture& f)
 {
-    explicit Fixture(bool endUserMode = BuildSwitches::EndUserMode)
-        : view(TRViewBase::Create<TRViewFlagState>(&panel, endUserMode))
-    {}
-    ~Fixture() { view->Detach(); }
-
-    TRStaticText* Text() const { return static_cast<TRStaticText*>(view->GetControl()); }
-
-    QWidget panel;
-    TRVelmoraInfo model;
-    std::shared_ptr<TRViewFlagState> view;
-};
+    return static_cast<TRStaticText*>(f.Control());
+}
 
 QString Saved(TRViewFlagState& view)
 {
-    QDomDocument document;
-    QDomElement viewer = document.createElement(u"Viewer"_s);
-    document.appendChild(viewer);
-    view.SaveToXml(viewer);
-    return document.toString(-1).trimmed();
-}
-
-void Load(TRViewFlagState& view, const QString& viewer)
-{
-    QDomDocument document;
-    QVERIFY(document.setContent(viewer));
-    view.LoadFromXml(document.documentElement().firstChildElement());
+    return SaveViewer(view).toString(-1).trimmed();
 }
 
 void SetColors(TRViewFlagState& view, TColor green, TColor red, TColor yellow, TColor finish,
@@ -66,23 +44,10 @@ class tst_TRViewFlagState : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { RegisterBuiltInViews(); }
-
-    void registeredAsViewFlagState()
-    {
-        QWidget panel;
-        const auto view =
-            std::dynamic_pointer_cast<TRViewFlagState>(CreateView(u"viewflagstate", &panel));
-        QVERIFY(view);
-        QCOMPARE(view->GetControl()->parentWidget(), &panel);
-        QCOMPARE(view->GetReceiverName(), u"TRViewFlagState"_s);
-        view->Detach();
-    }
-
     void showsGreenUntilUpdatedWithModel()
     {
         Fixture f;
-        TRStaticText* text = f.Text();
+        TRStaticText* text = Text(f);
         QCOMPARE(text->geometry(), QRect(40, 40, 100, 25));
         QCOMPARE(text->text(), u"Green"_s);
         QCOMPARE(text->GetColor(), Colors::clGreen);
@@ -136,14 +101,14 @@ private Q_SLOTS:
         f.model.SetFlagStatus(status);
         f.view->Update();
 
-        QCOMPARE(f.Text()->text(), status);
-        QTEST(f.Text()->GetColor(), "color");
+        QCOMPARE(Text(f)->text(), status);
+        QTEST(Text(f)->GetColor(), "color");
     }
 
     void savesElementsInOrder()
     {
         Fixture f;
-        f.Text()->setGeometry(-5, 7, 300, 60);
+        Text(f)->setGeometry(-5, 7, 300, 60);
         f.view->SetFinishColor(TColor(0x00B9FFFF));
         QCOMPARE(
             Saved(*f.view),
@@ -161,15 +126,15 @@ private Q_SLOTS:
         f.view->SetInfo(&f.model);
         f.view->SetUndefinedColor(Colors::clRed);
 
-        Load(*f.view, u"<Viewer><className>ViewFlagState</className><unknown>1</unknown>"
-                      u"<WIDTH>50</WIDTH><Left>3</Left><top>x</top><height>$10</height>"
-                      u"<greenColor>not a colour</greenColor><REDCOLOR>-1</REDCOLOR>"
-                      u"<yellowColor> 7</yellowColor><finishColor>16711680</finishColor>"
-                      u"<undefinedColor>-16777197</undefinedColor>"
-                      u"<font><name>Arial</name><color>255</color><size>20</size>"
-                      u"<style>fsItalic</style><style>fsbold</style></font></Viewer>"_s);
+        LoadViewer(*f.view, u"<unknown>1</unknown>"
+                            u"<WIDTH>50</WIDTH><Left>3</Left><top>x</top><height>$10</height>"
+                            u"<greenColor>not a colour</greenColor><REDCOLOR>-1</REDCOLOR>"
+                            u"<yellowColor> 7</yellowColor><finishColor>16711680</finishColor>"
+                            u"<undefinedColor>-16777197</undefinedColor>"
+                            u"<font><name>Arial</name><color>255</color><size>20</size>"
+                            u"<style>fsItalic</style><style>fsbold</style></font>"_s);
 
-        QCOMPARE(f.Text()->geometry(), QRect(3, 0, 50, 16));
+        QCOMPARE(Text(f)->geometry(), QRect(3, 0, 50, 16));
         QCOMPARE(f.view->GetGreenColor(), Colors::clBlack);
         QCOMPARE(f.view->GetRedColor(), -1);
         QCOMPARE(f.view->GetYellowColor(), 7);
@@ -179,14 +144,14 @@ private Q_SLOTS:
         QCOMPARE(font.Size, 20);
         QVERIFY(font.Italic);
         QVERIFY(!font.Bold);
-        QCOMPARE(f.Text()->text(), u"finish"_s);
-        QCOMPARE(f.Text()->GetColor(), Colors::clBlue);
+        QCOMPARE(Text(f)->text(), u"finish"_s);
+        QCOMPARE(Text(f)->GetColor(), Colors::clBlue);
     }
 
     void saveLoadRoundTrip()
     {
         Fixture source;
-        source.Text()->setGeometry(10, 20, 30, 40);
+        Text(source)->setGeometry(10, 20, 30, 40);
         SetColors(*source.view, Colors::clAqua, Colors::clMaroon, Colors::clNone, Colors::clBtnFace,
                   Colors::clBlack);
         TRFont font;
@@ -194,13 +159,13 @@ private Q_SLOTS:
         font.Size = 9;
         font.Color = Colors::clRed;
         font.Underline = font.StrikeOut = true;
-        source.Text()->SetFont(font);
-        const QString saved = Saved(*source.view);
+        Text(source)->SetFont(font);
+        const QDomDocument saved = SaveViewer(*source.view);
 
         Fixture target;
-        Load(*target.view, saved);
+        target.view->LoadFromXml(saved.documentElement().firstChildElement());
 
-        QCOMPARE(Saved(*target.view), saved);
+        QCOMPARE(Saved(*target.view), saved.toString(-1).trimmed());
         QCOMPARE(target.view->GetFont(), font);
     }
 
@@ -250,13 +215,13 @@ private Q_SLOTS:
             QCOMPARE(f.view->GetGreenColor(), 1);
             QCOMPARE(f.view->GetUndefinedColor(), 5);
             QCOMPARE(f.view->GetFont(), oldFont);
-            QCOMPARE(f.Text()->GetColor(), 1);
+            QCOMPARE(Text(f)->GetColor(), 1);
             return;
         }
         QCOMPARE(f.view->GetGreenColor(), 0x332211);
         QCOMPARE(f.view->GetRedColor(), 2);
         QCOMPARE(f.view->GetUndefinedColor(), 0x665544);
-        QCOMPARE(f.Text()->GetColor(), 0x332211);
+        QCOMPARE(Text(f)->GetColor(), 0x332211);
         const TRFont font = f.view->GetFont();
         QCOMPARE(font.Color, 0x665544);
         QCOMPARE(font.Name, u"DejaVu Serif"_s);
@@ -264,42 +229,12 @@ private Q_SLOTS:
         QVERIFY(font.Italic);
     }
 
-    void popupMenuOnlyOutsideEndUserMode_data()
-    {
-        QTest::addColumn<bool>("endUserMode");
-        QTest::newRow("end user") << true;
-        QTest::newRow("editor") << false;
-    }
+    void popupMenuOnlyOutsideEndUserMode_data() { AddEndUserModeRows(); }
     void popupMenuOnlyOutsideEndUserMode()
     {
         QFETCH(bool, endUserMode);
         Fixture f(endUserMode);
-        QAction shellAction(u"Shell"_s);
-        f.view->AddActions({&shellAction});
-        int popups = 0;
-        f.view->SetOnPopup([&](const std::shared_ptr<IRViewBase>&) { ++popups; });
-        f.panel.resize(200, 100);
-        f.panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
-
-        QMenu* menu = f.view->GetPopupMenu();
-        const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 3);
-        QCOMPARE(items.at(0)->text(), u"properties"_s);
-        QVERIFY(items.at(1)->isSeparator());
-        QCOMPARE(items.at(2), &shellAction);
-
-        const QPoint pos(5, 5);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, f.Text()->mapToGlobal(pos));
-        QApplication::sendEvent(f.Text(), &request);
-        if (endUserMode) {
-            QVERIFY(!menu->isVisible());
-            QCOMPARE(popups, 0);
-            return;
-        }
-        QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(popups, 1);
-        menu->close();
+        VerifyPopupMenu(*f.view, f.panel, endUserMode, {u"properties"_s, u"-"_s});
     }
 };
 

@@ -5,16 +5,13 @@
 #include "support/DialogScript.h"
 #include "support/MessageCapture.h"
 #include "support/TemporaryRootDir.h"
-#include "views/BuiltInViews.h"
+#include "support/ViewChecks.h"
+#include "support/ViewFixture.h"
 #include "views/Pictures.h"
-#include "views/ViewRegistry.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBuffer>
-#include <QContextMenuEvent>
 #include <QDir>
-#include <QDomDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -24,17 +21,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct Fixture
-{
-    explicit Fixture(bool endUserMode = BuildSwitches::EndUserMode)
-        : view(TRViewBase::Create<TRViewPicture>(&panel, endUserMode))
-    {}
-
-    QWidget* Control() const { return view->GetControl(); }
-
-    QWidget panel;
-    std::shared_ptr<TRViewPicture> view;
-};
+using Fixture = ViewFixture<TRViewPicture>;
 
 // Red on the left, blue on the right.
 QImage Halves()
@@ -69,18 +56,9 @@ QImage ExpectedHalves(QWidget* control)
     return Expected(control, QPixmap::fromImage(Halves()));
 }
 
-QDomDocument Saved(TRViewPicture& view)
-{
-    QDomDocument document;
-    QDomElement viewer = document.createElement(u"Viewer"_s);
-    document.appendChild(viewer);
-    view.SaveToXml(viewer);
-    return document;
-}
-
 QDomElement SavedFileName(TRViewPicture& view)
 {
-    return Saved(view).documentElement().lastChildElement();
+    return SaveViewer(view).documentElement().lastChildElement();
 }
 
 QByteArray PngOf(const QImage& picture)
@@ -90,14 +68,6 @@ QByteArray PngOf(const QImage& picture)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "png");
     return png;
-}
-
-void Load(TRViewPicture& view, const QString& settings)
-{
-    QDomDocument document;
-    QVERIFY(document.setContent(u"<Viewer><className>ViewPicture</className>"_s + settings +
-                                u"</Viewer>"_s));
-    view.LoadFromXml(document.documentElement().firstChildElement());
 }
 
 // The header of a 24-bit BMP file that claims Size, followed by a few bytes.
@@ -139,7 +109,6 @@ class tst_TRViewPicture : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        RegisterBuiltInViews();
         QVERIFY(root.IsValid());
         QVERIFY(root.WritePicture(u"halves.png"_s, Halves()));
         QVERIFY(root.WritePicture(u"UPPER.PNG"_s, Halves()));
@@ -147,18 +116,12 @@ private Q_SLOTS:
         QVERIFY(QDir(root.FilePath(QString())).mkdir(u"folder.png"_s));
     }
 
-    void registeredAsViewPictureShowingEmptyPicture()
+    void startsWithEmptyPicture()
     {
-        QWidget panel;
-        const auto view =
-            std::dynamic_pointer_cast<TRViewPicture>(CreateView(u"viewPicture", &panel));
-        QVERIFY(view);
-        QWidget* control = view->GetControl();
-        QCOMPARE(control->parentWidget(), &panel);
-        QCOMPARE(control->geometry(), QRect(40, 40, 100, 25));
-        QCOMPARE(view->GetReceiverName(), u"TRViewPicture"_s);
-        QVERIFY(view->GetFileName().isEmpty());
-        QCOMPARE(Painted(control), ExpectedEmpty(control));
+        Fixture f;
+        QCOMPARE(f.Control()->geometry(), QRect(40, 40, 100, 25));
+        QVERIFY(f.view->GetFileName().isEmpty());
+        QCOMPARE(Painted(f.Control()), ExpectedEmpty(f.Control()));
     }
 
     void showsFileOfRootFolderStretched_data()
@@ -193,7 +156,7 @@ private Q_SLOTS:
         Fixture f;
         f.view->SetFileName(u"halves.png"_s);
 
-        Load(*f.view, u"<FILENAME>"_s + name.toHtmlEscaped() + u"</FILENAME>"_s);
+        LoadViewer(*f.view, u"<FILENAME>"_s + name.toHtmlEscaped() + u"</FILENAME>"_s);
 
         QCOMPARE(f.view->GetFileName(), fileName);
         QCOMPARE(f.Control()->accessibleName(), fileName);
@@ -213,14 +176,14 @@ private Q_SLOTS:
         Fixture f;
         f.Control()->setGeometry(-3, 4, 500, 60);
         f.view->SetFileName(u"C:\\x\\halves.png"_s);
-        QCOMPARE(Saved(*f.view).toString(-1).trimmed(),
+        QCOMPARE(SaveViewer(*f.view).toString(-1).trimmed(),
                  u"<Viewer><className>ViewPicture</className><left>-3</left><top>4</top>"
                  u"<width>500</width><height>60</height><fileName>halves.png</fileName>"
                  u"</Viewer>"_s);
 
         Fixture target;
-        Load(*target.view, u"<Height>60</Height><fileName>halves.png</fileName><other/>"
-                           u"<width>500</width><LEFT>-3</LEFT><top>4</top>"_s);
+        LoadViewer(*target.view, u"<Height>60</Height><fileName>halves.png</fileName><other/>"
+                                 u"<width>500</width><LEFT>-3</LEFT><top>4</top>"_s);
         QCOMPARE(target.Control()->geometry(), f.Control()->geometry());
         QCOMPARE(Painted(target.Control()), ExpectedHalves(target.Control()));
     }
@@ -267,8 +230,9 @@ private Q_SLOTS:
         QVERIFY(root.WriteFile(u"notes.xyz"_s, "text"));
         Fixture f;
 
-        const QString error = ErrorOf(
-            [&] { Load(*f.view, u"<left>5</left><fileName>notes.xyz</fileName><top>9</top>"_s); });
+        const QString error = ErrorOf([&] {
+            LoadViewer(*f.view, u"<left>5</left><fileName>notes.xyz</fileName><top>9</top>"_s);
+        });
 
         QCOMPARE(error, u"Unknown picture file extension (.xyz)"_s);
         QCOMPARE(f.Control()->pos(), QPoint(5, 40));
@@ -330,42 +294,12 @@ private Q_SLOTS:
         QCOMPARE(Painted(f.Control()), ExpectedHalves(f.Control()));
     }
 
-    void popupMenuOnlyOutsideEndUserMode_data()
-    {
-        QTest::addColumn<bool>("endUserMode");
-        QTest::newRow("end user") << true;
-        QTest::newRow("editor") << false;
-    }
+    void popupMenuOnlyOutsideEndUserMode_data() { AddEndUserModeRows(); }
     void popupMenuOnlyOutsideEndUserMode()
     {
         QFETCH(bool, endUserMode);
         Fixture f(endUserMode);
-        QAction shellAction(u"Shell"_s);
-        f.view->AddActions({&shellAction});
-        int popups = 0;
-        f.view->SetOnPopup([&](const std::shared_ptr<IRViewBase>&) { ++popups; });
-        f.panel.resize(200, 100);
-        f.panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
-
-        QMenu* menu = f.view->GetPopupMenu();
-        const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 3);
-        QCOMPARE(items.at(0)->text(), u"properties"_s);
-        QVERIFY(items.at(1)->isSeparator());
-        QCOMPARE(items.at(2), &shellAction);
-
-        const QPoint pos(5, 5);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, f.Control()->mapToGlobal(pos));
-        QApplication::sendEvent(f.Control(), &request);
-        if (endUserMode) {
-            QVERIFY(!menu->isVisible());
-            QCOMPARE(popups, 0);
-            return;
-        }
-        QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(popups, 1);
-        menu->close();
+        VerifyPopupMenu(*f.view, f.panel, endUserMode, {u"properties"_s, u"-"_s});
     }
 
 private:

@@ -33,7 +33,7 @@ std::pair<PictureId, QString> FlagPicture(TRFlag Flag)
 TRViewFlagPicture::TRViewFlagPicture(QWidget* Parent, bool EndUserMode)
     : TRViewBase(QStringLiteral("TRViewFlagPicture"),
                  new TRPictureLabel(Parent, TRPictureLabel::Fit::OwnSize),
-                 {QStringLiteral("MonitorInfo")}, EndUserMode)
+                 {ChannelName::MonitorInfo.toString()}, EndUserMode)
 {
     GetPopupMenu()->addAction(QString());
     Picture()->setGeometry(40, 40, 100, 25);

@@ -14,7 +14,7 @@
 
 TRViewFlagState::TRViewFlagState(QWidget* Parent, bool EndUserMode)
     : TRViewBase(QStringLiteral("TRViewFlagState"), new TRStaticText(Parent),
-                 {QStringLiteral("MonitorInfo")}, EndUserMode)
+                 {ChannelName::MonitorInfo.toString()}, EndUserMode)
 {
     TRStaticText* text = Text();
     QAction* properties = GetPopupMenu()->addAction(QStringLiteral("properties"));
