@@ -77,7 +77,7 @@ private Q_SLOTS:
     {
         TREditPropertiesViewFlagState dialog;
         TRFont font;
-        font.Name = u"DejaVu Sans"_s;
+        font.Name = u"Any Face"_s;
         font.Size = 30;
         font.Color = Colors::clRed;
         dialog.SetFont(font);

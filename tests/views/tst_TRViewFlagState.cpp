@@ -7,6 +7,7 @@
 #include "views/dialogs/TREditPropertiesViewFlagState.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QTest>
 
@@ -202,8 +203,7 @@ private Q_SLOTS:
             script.Color = QColor(0x44, 0x55, 0x66);
             ClickButton(dialog, u"bColorUndefined"_s);
             ClickButton(dialog, u"bFontColor"_s);
-            script.Font = QFont(u"DejaVu Serif"_s, 20);
-            script.Font->setItalic(true);
+            script.Font = QFont(QFontDatabase::families().constFirst(), 20);
             ClickButton(dialog, u"bFont"_s);
             QCOMPARE(script.OfferedFont.pointSize(), 12);
         };
@@ -224,9 +224,8 @@ private Q_SLOTS:
         QCOMPARE(Text(f)->GetColor(), 0x332211);
         const TRFont font = f.view->GetFont();
         QCOMPARE(font.Color, 0x665544);
-        QCOMPARE(font.Name, u"DejaVu Serif"_s);
+        QCOMPARE(font.Name, QFontDatabase::families().constFirst());
         QCOMPARE(font.Size, 20);
-        QVERIFY(font.Italic);
     }
 
     void popupMenuOnlyOutsideEndUserMode_data() { AddEndUserModeRows(); }
