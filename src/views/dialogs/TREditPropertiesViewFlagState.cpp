@@ -1,0 +1,166 @@
+#include "views/dialogs/TREditPropertiesViewFlagState.h"
+
+#include "platform/gui/DialogSeam.h"
+#include "platform/gui/TRStaticText.h"
+#include "views/dialogs/OkCancelButtons.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+TRStaticText* CreateSample(QWidget* Parent, const QString& Name, const QString& Caption,
+                           TColor Color, QSize Size)
+{
+    auto* sample = new TRStaticText(Parent);
+    sample->setObjectName(Name);
+    sample->setText(Caption);
+    sample->setFrameShape(QFrame::Box);
+    sample->setMinimumSize(Size);
+    TRFont font;
+    font.Bold = true;
+    sample->SetFont(font);
+    sample->SetColor(Color);
+    sample->SetAlignment(TAlignment::taCenter);
+    return sample;
+}
+
+QPushButton* CreateEllipsisButton(QWidget* Parent, const QString& Name)
+{
+    auto* button = new QPushButton(QStringLiteral("..."), Parent);
+    button->setObjectName(Name);
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
+TREditPropertiesViewFlagState::TREditPropertiesViewFlagState(QWidget* Parent)
+    : QDialog(Parent)
+{
+    setWindowTitle(QStringLiteral("Edit Flag view properties"));
+
+    auto* colorGroup = new QGroupBox(QStringLiteral("Colors"), this);
+    colorGroup->setObjectName(QStringLiteral("gbColors"));
+    auto* colors = new QGridLayout(colorGroup);
+    stFinish = AddSwatch(*colors, 0, QStringLiteral("Finish"), Colors::clSilver);
+    stGreen = AddSwatch(*colors, 1, QStringLiteral("Green"), Colors::clGreen);
+    stRed = AddSwatch(*colors, 2, QStringLiteral("Red"), Colors::clRed);
+    stYellow = AddSwatch(*colors, 3, QStringLiteral("Yellow"), Colors::clYellow);
+    stUndefined = AddSwatch(*colors, 4, QStringLiteral("Undefined"), Colors::clInactiveCaptionText);
+
+    auto* fontRows = new QGridLayout;
+    stFont = CreateSample(this, QStringLiteral("stFont"),
+                          QStringLiteral("Finish - Green - Red - Yellow"), Colors::clSilver,
+                          QSize(377, 49));
+    QPushButton* bFont = CreateEllipsisButton(this, QStringLiteral("bFont"));
+    QPushButton* bFontColor = CreateEllipsisButton(this, QStringLiteral("bFontColor"));
+    fontRows->addWidget(new QLabel(QStringLiteral("Font:"), this), 0, 0);
+    fontRows->addWidget(new QLabel(QStringLiteral("Font color:"), this), 1, 0);
+    fontRows->addWidget(stFont, 0, 1);
+    fontRows->addWidget(bFont, 0, 2);
+    fontRows->addWidget(bFontColor, 1, 2);
+    connect(bFont, &QPushButton::clicked, this, &TREditPropertiesViewFlagState::bFontClick);
+    connect(bFontColor, &QPushButton::clicked, this,
+            &TREditPropertiesViewFlagState::bFontColorClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(colorGroup);
+    layout->addLayout(fontRows);
+    layout->addWidget(CreateOkCancelButtons(*this));
+}
+
+TColor TREditPropertiesViewFlagState::GetFinishColor() const
+{
+    return stFinish->GetColor();
+}
+
+void TREditPropertiesViewFlagState::SetFinishColor(TColor Value)
+{
+    stFinish->SetColor(Value);
+}
+
+TColor TREditPropertiesViewFlagState::GetGreenColor() const
+{
+    return stGreen->GetColor();
+}
+
+void TREditPropertiesViewFlagState::SetGreenColor(TColor Value)
+{
+    stGreen->SetColor(Value);
+}
+
+TColor TREditPropertiesViewFlagState::GetRedColor() const
+{
+    return stRed->GetColor();
+}
+
+void TREditPropertiesViewFlagState::SetRedColor(TColor Value)
+{
+    stRed->SetColor(Value);
+}
+
+TColor TREditPropertiesViewFlagState::GetYellowColor() const
+{
+    return stYellow->GetColor();
+}
+
+void TREditPropertiesViewFlagState::SetYellowColor(TColor Value)
+{
+    stYellow->SetColor(Value);
+}
+
+TColor TREditPropertiesViewFlagState::GetUndefinedColor() const
+{
+    return stUndefined->GetColor();
+}
+
+void TREditPropertiesViewFlagState::SetUndefinedColor(TColor Value)
+{
+    stUndefined->SetColor(Value);
+}
+
+TRFont TREditPropertiesViewFlagState::GetFont() const
+{
+    return stFont->GetFont();
+}
+
+void TREditPropertiesViewFlagState::SetFont(const TRFont& Value)
+{
+    stFont->SetFont(Value);
+}
+
+TRStaticText* TREditPropertiesViewFlagState::AddSwatch(QGridLayout& Colors, int Row,
+                                                       const QString& Flag, TColor Color)
+{
+    QWidget* group = Colors.parentWidget();
+    TRStaticText* swatch = CreateSample(group, u"st" % Flag, Flag, Color, QSize(97, 25));
+    QPushButton* button = CreateEllipsisButton(group, u"bColor" % Flag);
+    Colors.addWidget(swatch, Row, 0);
+    Colors.addWidget(button, Row, 1);
+    connect(button, &QPushButton::clicked, this, [this, swatch] { PickSwatchColor(*swatch); });
+    return swatch;
+}
+
+void TREditPropertiesViewFlagState::PickSwatchColor(TRStaticText& Swatch)
+{
+    if (const std::optional<TColor> color = ModalDialogs::PickColor(this, Swatch.GetColor()))
+        Swatch.SetColor(*color);
+}
+
+void TREditPropertiesViewFlagState::bFontClick()
+{
+    if (const std::optional<TRFont> font = ModalDialogs::PickFont(this, stFont->GetFont()))
+        stFont->SetFont(*font);
+}
+
+void TREditPropertiesViewFlagState::bFontColorClick()
+{
+    TRFont font = stFont->GetFont();
+    if (const std::optional<TColor> color = ModalDialogs::PickColor(this, font.Color)) {
+        font.Color = *color;
+        stFont->SetFont(font);
+    }
+}

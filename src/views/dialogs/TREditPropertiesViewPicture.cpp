@@ -1,0 +1,52 @@
+#include "views/dialogs/TREditPropertiesViewPicture.h"
+
+#include "foundation/RegistrySettings.h"
+#include "platform/gui/DialogSeam.h"
+#include "views/dialogs/OkCancelButtons.h"
+#include "views/values/PictureFile.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TREditPropertiesViewPicture::TREditPropertiesViewPicture(QWidget* Parent)
+    : QDialog(Parent)
+    , eLabel(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral("Edit picture view properties"));
+    eLabel->setObjectName(QStringLiteral("eLabel"));
+    auto* bFont = new QPushButton(QStringLiteral("..."), this);
+    bFont->setObjectName(QStringLiteral("bFont"));
+    bFont->setAutoDefault(false);
+    connect(bFont, &QPushButton::clicked, this, &TREditPropertiesViewPicture::bFontClick);
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(eLabel);
+    fileRow->addWidget(bFont);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fileRow);
+    layout->addWidget(CreateOkCancelButtons(*this));
+}
+
+QString TREditPropertiesViewPicture::GetFileName() const
+{
+    return eLabel->text();
+}
+
+void TREditPropertiesViewPicture::SetFileName(const QString& Value)
+{
+    eLabel->setText(Value);
+}
+
+void TREditPropertiesViewPicture::bFontClick()
+{
+    ModalDialogs::FileChoice choice;
+    choice.Caption = QStringLiteral("Open");
+    choice.Folder = GetProgramRootDir();
+    choice.FileName = eLabel->text();
+    choice.Filter = PictureFileFilter();
+    if (const std::optional<QString> file = ModalDialogs::OpenFileName(this, choice))
+        eLabel->setText(*file);
+}

@@ -1,0 +1,89 @@
+#include "views/values/TRViewFlagPicture.h"
+
+#include "racedata/TRVelmoraInfo.h"
+#include "views/Pictures.h"
+#include "views/values/FlagStatus.h"
+#include "views/values/TRPictureLabel.h"
+#include "views/values/ViewBounds.h"
+
+#include <QMenu>
+
+#include <utility>
+
+namespace {
+// The picture of Flag and what screen readers say of it.
+std::pair<PictureId, QString> FlagPicture(TRFlag Flag)
+{
+    switch (Flag) {
+    case TRFlag::Green:
+        return {PictureId::FlagGreen, QStringLiteral("green flag")};
+    case TRFlag::Red:
+        return {PictureId::FlagRed, QStringLiteral("red flag")};
+    case TRFlag::Yellow:
+        return {PictureId::FlagYellow, QStringLiteral("yellow flag")};
+    case TRFlag::Finish:
+        return {PictureId::Finish, QStringLiteral("finish flag")};
+    case TRFlag::Undefined:
+        break;
+    }
+    return {PictureId::FlagGray, QStringLiteral("grey flag")};
+}
+} // namespace
+
+TRViewFlagPicture::TRViewFlagPicture(QWidget* Parent, bool EndUserMode)
+    : TRViewBase(QStringLiteral("TRViewFlagPicture"),
+                 new TRPictureLabel(Parent, TRPictureLabel::Fit::OwnSize),
+                 {ChannelName::MonitorInfo.toString()}, EndUserMode)
+{
+    GetPopupMenu()->addAction(QString());
+    Picture()->setGeometry(40, 40, 100, 25);
+    Picture()->show();
+    Update();
+}
+
+QString TRViewFlagPicture::GetViewClassName() const
+{
+    return QStringLiteral("ViewFlagPicture");
+}
+
+void TRViewFlagPicture::ObjectEvent(TRInfoObject*)
+{
+    Update();
+}
+
+void TRViewFlagPicture::Update()
+{
+    TRPictureLabel* picture = Picture();
+    if (!picture)
+        return;
+    const TRFlag flag = GetInfo() ? FlagOf(GetInfo()->GetFlagStatus()) : TRFlag::Undefined;
+    const auto [id, description] = FlagPicture(flag);
+    picture->SetPicture(LoadPicture(id), description);
+}
+
+void TRViewFlagPicture::SaveSettings(QDomElement& Viewer)
+{
+    if (const TRPictureLabel* picture = Picture())
+        XmlSaveBounds(Viewer, *picture);
+}
+
+void TRViewFlagPicture::LoadSetting(const QDomElement& Setting)
+{
+    if (TRPictureLabel* picture = Picture())
+        XmlLoadBound(Setting, *picture);
+}
+
+void TRViewFlagPicture::Refresh()
+{
+    Update();
+}
+
+TRPictureLabel* TRViewFlagPicture::Picture() const
+{
+    return static_cast<TRPictureLabel*>(GetControl());
+}
+
+std::shared_ptr<IRViewBase> CreateViewFlagPicture(QWidget* Parent)
+{
+    return TRViewBase::Create<TRViewFlagPicture>(Parent);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "views/TRViewBase.h"
+
+class TRPictureLabel;
+
+// Shows the picture of the race's flag, at the picture's own size from the
+// control's top-left corner; the grey flag while there is no model. Follows the
+// model through "MonitorInfo". Has no property dialog.
+class TRViewFlagPicture : public TRViewBase
+{
+public:
+    explicit TRViewFlagPicture(QWidget* Parent, bool EndUserMode = BuildSwitches::EndUserMode);
+
+    QString GetViewClassName() const override;
+    void ObjectEvent(TRInfoObject* Obj) override;
+
+    // Chooses the picture by the model's flag state.
+    void Update();
+
+protected:
+    void SaveSettings(QDomElement& Viewer) override;
+    void LoadSetting(const QDomElement& Setting) override;
+    void Refresh() override;
+
+private:
+    TRPictureLabel* Picture() const;
+};
+
+std::shared_ptr<IRViewBase> CreateViewFlagPicture(QWidget* Parent);

@@ -1,0 +1,112 @@
+#include "views/values/TRViewPicture.h"
+
+#include "foundation/RegistrySettings.h"
+#include "foundation/TextCompare.h"
+#include "platform/Exception.h"
+#include "platform/ModalDialogs.h"
+#include "platform/gui/DialogSeam.h"
+#include "views/Pictures.h"
+#include "views/dialogs/TREditPropertiesViewPicture.h"
+#include "views/layoutfile/XmlFunctions.h"
+#include "views/values/PictureFile.h"
+#include "views/values/TRPictureLabel.h"
+#include "views/values/ViewBounds.h"
+
+#include <QAction>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <algorithm>
+
+TRViewPicture::TRViewPicture(QWidget* Parent, bool EndUserMode)
+    : TRViewBase(QStringLiteral("TRViewPicture"),
+                 new TRPictureLabel(Parent, TRPictureLabel::Fit::Stretch), {}, EndUserMode)
+{
+    QAction* properties = GetPopupMenu()->addAction(QStringLiteral("properties"));
+    QObject::connect(properties, &QAction::triggered, properties, [this] {
+        // The menu is the edge of the event handler: the error of a picture
+        // file goes no further than a message.
+        try {
+            PropertiesClick();
+        } catch (const Exception& e) {
+            ModalDialogs::ShowMessage(e.GetMessage());
+        }
+    });
+    GetPopupMenu()->addSeparator();
+    Picture()->setGeometry(40, 40, 100, 25);
+    Picture()->show();
+    SetFileName(QString());
+    Update();
+}
+
+QString TRViewPicture::GetViewClassName() const
+{
+    return QStringLiteral("ViewPicture");
+}
+
+void TRViewPicture::Update()
+{
+    if (TRPictureLabel* picture = Picture())
+        picture->update();
+}
+
+void TRViewPicture::SetFileName(const QString& Name)
+{
+    // Layouts written on Windows hold "\" and drive letters, the file dialog
+    // gives "/"; either way only the name counts, which also keeps the file
+    // inside the program root folder.
+    const qsizetype folderEnd =
+        std::max({Name.lastIndexOf(u'\\'), Name.lastIndexOf(u':'), Name.lastIndexOf(u'/')});
+    fileName = Name.mid(folderEnd + 1);
+    TRPictureLabel* picture = Picture();
+    if (!picture)
+        return;
+    const QString path = GetProgramRootDir() + fileName;
+    if (fileName.isEmpty() || !QFileInfo(path).isFile())
+        picture->SetPicture(LoadPicture(PictureId::EmptyImage), fileName);
+    else
+        picture->SetPicture(QPixmap::fromImage(ReadPictureFile(path)), fileName);
+    picture->update();
+}
+
+void TRViewPicture::PropertiesClick()
+{
+    TREditPropertiesViewPicture dialog;
+    dialog.SetFileName(fileName);
+    if (ModalDialogs::ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    SetFileName(dialog.GetFileName());
+    Update();
+}
+
+void TRViewPicture::SaveSettings(QDomElement& Viewer)
+{
+    if (const TRPictureLabel* picture = Picture())
+        XmlSaveBounds(Viewer, *picture);
+    XmlAddValue(Viewer, QStringLiteral("fileName"), fileName);
+}
+
+void TRViewPicture::LoadSetting(const QDomElement& Setting)
+{
+    TRPictureLabel* picture = Picture();
+    if (picture && XmlLoadBound(Setting, *picture))
+        return;
+    if (SameCompareText(Setting.tagName(), u"fileName"))
+        SetFileName(Setting.text());
+}
+
+void TRViewPicture::Refresh()
+{
+    Update();
+}
+
+TRPictureLabel* TRViewPicture::Picture() const
+{
+    return static_cast<TRPictureLabel*>(GetControl());
+}
+
+std::shared_ptr<IRViewBase> CreateViewPicture(QWidget* Parent)
+{
+    return TRViewBase::Create<TRViewPicture>(Parent);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "views/TRViewBase.h"
+
+class TRPictureLabel;
+
+// Shows a picture file of the program root folder, stretched to the view's
+// size; the empty picture when there is no such file. Subscribes to no channel.
+class TRViewPicture : public TRViewBase
+{
+public:
+    explicit TRViewPicture(QWidget* Parent, bool EndUserMode = BuildSwitches::EndUserMode);
+
+    QString GetViewClassName() const override;
+
+    // Repaints the picture.
+    void Update();
+
+    const QString& GetFileName() const { return fileName; }
+    // Keeps the part of Name after its last "\", ":" or "/", and shows the file
+    // of that name in the program root folder. A file that exists but is no
+    // readable picture raises Exception; the new name is kept all the same and
+    // the previous picture stays.
+    void SetFileName(const QString& Name);
+
+    // Edits the file name in the property dialog; raises as SetFileName does.
+    void PropertiesClick();
+
+protected:
+    void SaveSettings(QDomElement& Viewer) override;
+    void LoadSetting(const QDomElement& Setting) override;
+    void Refresh() override;
+
+private:
+    TRPictureLabel* Picture() const;
+
+    QString fileName;
+};
+
+std::shared_ptr<IRViewBase> CreateViewPicture(QWidget* Parent);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+#include <QStringList>
+
+class IRViewBase;
+class QWidget;
+class TRViewBase;
+
+// A document whose "Viewer" element holds what View saved.
+QDomDocument SaveViewer(IRViewBase& View);
+// Loads View from Settings, the elements that follow its "className".
+void LoadViewer(IRViewBase& View, const QString& Settings);
+
+// The data of a test run once in end-user mode and once outside it: a column
+// "endUserMode" and a row for each.
+void AddEndUserModeRows();
+
+// Opens View's context menu on Panel as a right click would. Checks that the
+// popup menu holds OwnItems ("-" for a separator) followed by a shell action,
+// and that it opens, calling the popup callback, only outside end-user mode.
+void VerifyPopupMenu(TRViewBase& View, QWidget& Panel, bool EndUserMode,
+                     const QStringList& OwnItems);
