@@ -24,7 +24,7 @@ TREditPropertiesViewTextBase::TREditPropertiesViewTextBase(const QString& Captio
     : rows(new QGridLayout)
 {
     setWindowTitle(Caption);
-    font.Bold = true;
+    textFont.Bold = true;
 
     AddButtonRow(QStringLiteral("StaticText1"), QStringLiteral("Font:"), QStringLiteral("bFont"),
                  &TREditPropertiesViewTextBase::bFontClick);
@@ -59,7 +59,7 @@ void TREditPropertiesViewTextBase::SetViewColor(TColor Value)
 
 void TREditPropertiesViewTextBase::SetFont(const TRFont& Value)
 {
-    font = Value;
+    textFont = Value;
     ShowLook();
 }
 
@@ -84,14 +84,14 @@ void TREditPropertiesViewTextBase::AddRow(QWidget* Label, QWidget* Field)
 
 void TREditPropertiesViewTextBase::bFontClick()
 {
-    if (const std::optional<TRFont> chosen = ModalDialogs::PickFont(this, font))
+    if (const std::optional<TRFont> chosen = ModalDialogs::PickFont(this, textFont))
         SetFont(*chosen);
 }
 
 void TREditPropertiesViewTextBase::bFontColorClick()
 {
-    if (const std::optional<TColor> chosen = ModalDialogs::PickColor(this, font.Color)) {
-        font.Color = *chosen;
+    if (const std::optional<TColor> chosen = ModalDialogs::PickColor(this, textFont.Color)) {
+        textFont.Color = *chosen;
         ShowLook();
     }
 }

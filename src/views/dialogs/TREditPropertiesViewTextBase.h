@@ -20,7 +20,7 @@ class TREditPropertiesViewTextBase : public QDialog
 public:
     TColor GetViewColor() const { return viewColor; }
     void SetViewColor(TColor Value);
-    const TRFont& GetFont() const { return font; }
+    const TRFont& GetFont() const { return textFont; }
     void SetFont(const TRFont& Value);
     TAlignment GetAlignment() const { return alignment; }
     // The alignment group keeps its selection.
@@ -49,6 +49,6 @@ private:
     QGridLayout* rows;
     int nextRow = 1; // row 0 is the sample's
     TColor viewColor = Colors::clSilver;
-    TRFont font;
+    TRFont textFont;
     TAlignment alignment = TAlignment::taCenter;
 };

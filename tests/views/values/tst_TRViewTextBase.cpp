@@ -142,6 +142,19 @@ private Q_SLOTS:
         panel.reset();
     }
 
+    void registeredInOrder()
+    {
+        const QStringList ours{
+            u"ViewRunDescription"_s, u"ViewLabel"_s,           u"ViewBestLapTime"_s,
+            u"ViewLapsToGo"_s,       u"ViewCurrentRaceTime"_s, u"ViewCurrentTime"_s,
+            u"ViewXMLDescription"_s, u"ViewBestLap"_s,         u"ViewBestSpeed"_s,
+            u"ViewTrackLength"_s,    u"ViewTrackName"_s,       u"ViewRaceTimeToGo"_s,
+            u"ViewBestName"_s};
+        QStringList registered = RegisteredViewClasses();
+        registered.removeIf([&](const QString& name) { return !ours.contains(name); });
+        QCOMPARE(registered, ours);
+    }
+
     void showsModelValue_data()
     {
         QTest::addColumn<QString>("className");
