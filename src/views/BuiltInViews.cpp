@@ -25,7 +25,7 @@ void Register(TRViewCreateProc CreateProc)
 
 void RegisterBuiltInViews()
 {
-    // Flag state, practice/qualifying and race tables come first.
+    // The flag state view and the practice/qualifying and race tables register here.
 
     Register<TRViewRunDescription>(CreateViewRunDescription);
     Register<TRViewLabel>(CreateViewLabel);
@@ -39,11 +39,11 @@ void RegisterBuiltInViews()
     Register<TRViewTrackLength>(CreateViewTrackLength);
     Register<TRViewTrackName>(CreateViewTrackName);
 
-    // At-the-line table and flag picture.
+    // The at-the-line table and the flag picture view register here.
 
     Register<TRViewRaceTimeToGo>(CreateViewRaceTimeToGo);
 
-    // Picture.
+    // The picture view registers here.
 
     Register<TRViewBestName>(CreateViewBestName);
 }
