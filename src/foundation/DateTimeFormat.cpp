@@ -6,6 +6,16 @@
 #include <cstdio>
 #include <limits>
 
+namespace {
+QString FormatWithEngine(QStringView Format, TDateTime DateTime, const LocaleSettings& Locale,
+                         TotalHoursToken TotalHours)
+{
+    DateTimeFormatEngine engine(DateTime, Locale, TotalHours);
+    engine.AppendFormattedDateTime(Format.isEmpty() ? QStringView(u"C") : Format);
+    return engine.TakeText();
+}
+} // namespace
+
 QString FormatDuration(TMicroTime T)
 {
     const bool negative = T < 0;
@@ -47,7 +57,10 @@ QString FormatDurationAs(QStringView Format, TMicroTime D)
 
 QString DateTimeToText(QStringView Format, TDateTime DateTime, const LocaleSettings& Locale)
 {
-    DateTimeFormatEngine engine(DateTime, Locale);
-    engine.AppendFormattedDateTime(Format.isEmpty() ? QStringView(u"C") : Format);
-    return engine.TakeText();
+    return FormatWithEngine(Format, DateTime, Locale, TotalHoursToken::On);
+}
+
+QString GeneralDateTimeToText(QStringView Format, TDateTime DateTime, const LocaleSettings& Locale)
+{
+    return FormatWithEngine(Format, DateTime, Locale, TotalHoursToken::Off);
 }

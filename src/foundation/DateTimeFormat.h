@@ -20,3 +20,8 @@ QString FormatDurationAs(QStringView Format, TMicroTime D);
 // At most 256 bytes of UTF-8; an empty Format means "C".
 QString DateTimeToText(QStringView Format, TDateTime DateTime,
                        const LocaleSettings& Locale = CurrentLocaleSettings());
+
+// The same as the runtime's general formatter gives it: "b" is no token there
+// and is copied as it stands.
+QString GeneralDateTimeToText(QStringView Format, TDateTime DateTime,
+                              const LocaleSettings& Locale = CurrentLocaleSettings());

@@ -49,9 +49,11 @@ bool AmPmFollows(QStringView rest)
 }
 } // namespace
 
-DateTimeFormatEngine::DateTimeFormatEngine(TDateTime DateTime, const LocaleSettings& Locale)
+DateTimeFormatEngine::DateTimeFormatEngine(TDateTime DateTime, const LocaleSettings& Locale,
+                                           TotalHoursToken TotalHours)
     : dateTime(DateTime)
     , locale(Locale)
+    , totalHours(TotalHours)
 {}
 
 void DateTimeFormatEngine::AppendFormattedDateTime(QStringView Format)
@@ -74,9 +76,11 @@ qsizetype DateTimeFormatEngine::AppendNext(QStringView format, qsizetype at, Lev
         level.LastLetter = u' ';
         return 2;
     }
+    const bool totalHoursOn = totalHours == TotalHoursToken::On;
     char16_t token = AsciiUpper(c.unicode());
     if (IsAsciiUpper(token)) {
-        if (token == u'M' && (level.LastLetter == u'H' || level.LastLetter == u'B'))
+        if (token == u'M' &&
+            (level.LastLetter == u'H' || (level.LastLetter == u'B' && totalHoursOn)))
             token = u'N';
         level.LastLetter = token;
     }
@@ -104,6 +108,10 @@ qsizetype DateTimeFormatEngine::AppendNext(QStringView format, qsizetype at, Lev
         AppendHour(count, level.TwelveHour || AmPmFollows(format.sliced(at + count)));
         return count;
     case u'B':
+        if (!totalHoursOn) {
+            output.Append(c);
+            return 1;
+        }
         AppendTotalHours(count);
         return count;
     case u'N':

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+// Whether "b"/"bb" are the hours that include whole days, or plain letters as
+// in the runtime's general formatter.
+enum class TotalHoursToken { On, Off };
+
 // Formats one date-time value by format strings of the runtime's date-time
 // tokens, plus "b"/"bb" for hours that include whole days. Locale formats that
 // tokens refer to run one level deeper, and never more than two levels deep.
@@ -16,7 +20,8 @@ class DateTimeFormatEngine
 public:
     static constexpr qsizetype MaxBytes = 256;
 
-    DateTimeFormatEngine(TDateTime DateTime, const LocaleSettings& Locale);
+    DateTimeFormatEngine(TDateTime DateTime, const LocaleSettings& Locale,
+                         TotalHoursToken TotalHours = TotalHoursToken::On);
 
     void AppendFormattedDateTime(QStringView Format);
     QString TakeText() { return output.Take(); }
@@ -48,6 +53,7 @@ private:
 
     TDateTime dateTime;
     const LocaleSettings& locale;
+    TotalHoursToken totalHours;
     Utf8LimitedText output{MaxBytes};
     int nestingLevel = 0;
     std::optional<DecodedDateTime> decoded;

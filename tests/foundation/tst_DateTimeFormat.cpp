@@ -158,6 +158,24 @@ private Q_SLOTS:
         QCOMPARE(FormatDurationAs(format, d), expected);
     }
 
+    void generalFormatterCopiesB_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bb is text") << u"bb:nn:ss"_s << u"bb:45:10"_s;
+        QTest::newRow("upper case") << u"B hh"_s << u"B 13"_s;
+        QTest::newRow("m after b is the month") << u"b mm"_s << u"b 09"_s;
+        QTest::newRow("m after h is still minutes") << u"hh:mm"_s << u"13:45"_s;
+        QTest::newRow("other tokens as usual")
+            << u"yyyy-mm-dd hh:nn:ss.zzz"_s << u"2024-09-03 13:45:10.123"_s;
+    }
+    void generalFormatterCopiesB()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        QCOMPARE(GeneralDateTimeToText(format, MicrosecondsToDateTime(Afternoon())), expected);
+    }
+
     void separatorsComeFromTheLocale_data()
     {
         QTest::addColumn<QString>("dateSeparator");

@@ -1,0 +1,6 @@
+#include "views/dialogs/TREditPropertiesViewTrackLength.h"
+
+TREditPropertiesViewTrackLength::TREditPropertiesViewTrackLength()
+    : TREditPropertiesViewSampleBase(QStringLiteral("Edit track length view properties"),
+                                     QStringLiteral("999"))
+{}

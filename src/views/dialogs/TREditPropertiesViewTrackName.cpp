@@ -1,0 +1,6 @@
+#include "views/dialogs/TREditPropertiesViewTrackName.h"
+
+TREditPropertiesViewTrackName::TREditPropertiesViewTrackName()
+    : TREditPropertiesViewSampleBase(QStringLiteral("Edit track name view properties"),
+                                     QStringLiteral("999"))
+{}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "views/dialogs/TREditPropertiesViewSampleBase.h"
+
+// The property dialog of the view TRViewXMLDescription.
+class TREditPropertiesViewXMLDescription final : public TREditPropertiesViewSampleBase
+{
+    Q_OBJECT
+
+public:
+    TREditPropertiesViewXMLDescription();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "views/values/TRViewTimeBase.h"
+
+// Shows the time that the race has run.
+class TRViewCurrentRaceTime final : public TRViewTimeBase
+{
+public:
+    static constexpr QStringView ViewClassName = u"ViewCurrentRaceTime";
+
+    explicit TRViewCurrentRaceTime(QWidget* Parent, bool EndUserMode = BuildSwitches::EndUserMode);
+
+protected:
+    QString ModelText(const TRVelmoraInfo& Info) const override;
+    void PropertiesClick() override;
+};
+
+std::shared_ptr<IRViewBase> CreateViewCurrentRaceTime(QWidget* Parent);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "views/values/TRViewTimeBase.h"
+
+// Shows the time of day of the timing computer.
+class TRViewCurrentTime final : public TRViewTimeBase
+{
+public:
+    static constexpr QStringView ViewClassName = u"ViewCurrentTime";
+
+    explicit TRViewCurrentTime(QWidget* Parent, bool EndUserMode = BuildSwitches::EndUserMode);
+
+protected:
+    QString ModelText(const TRVelmoraInfo& Info) const override;
+    void PropertiesClick() override;
+};
+
+std::shared_ptr<IRViewBase> CreateViewCurrentTime(QWidget* Parent);
