@@ -6,11 +6,28 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 constexpr std::array<QStringView, 3> AlignmentNames{u"taLeftJustify", u"taRightJustify",
                                                     u"taCenter"};
+
+constexpr std::array<QStringView, 10> AdjustmentNames{
+    u"otaDefault", u"otaTopLeft",     u"otaTopCenter",  u"otaTopRight",     u"otaCenterLeft",
+    u"otaCenter",  u"otaCenterRight", u"otaBottomLeft", u"otaBottomCenter", u"otaBottomRight"};
+
+// The value numbered as the first of Names that equals Name, ASCII case ignored.
+template <class Enum, std::size_t Count>
+std::optional<Enum> ValueOfName(const std::array<QStringView, Count>& Names, QStringView Name)
+{
+    const auto found = std::find_if(Names.begin(), Names.end(), [Name](QStringView candidate) {
+        return SameCompareText(candidate, Name);
+    });
+    if (found == Names.end())
+        return std::nullopt;
+    return Enum(found - Names.begin());
+}
 } // namespace
 
 void XmlAddValue(QDomElement& Element, const QString& Name, const QString& Value)
@@ -71,11 +88,17 @@ QString AlignmentToStr(TAlignment Alignment)
 
 std::optional<TAlignment> StrToAlignment(QStringView Name)
 {
-    for (std::size_t i = 0; i < AlignmentNames.size(); ++i) {
-        if (SameCompareText(AlignmentNames[i], Name))
-            return TAlignment(i);
-    }
-    return std::nullopt;
+    return ValueOfName<TAlignment>(AlignmentNames, Name);
+}
+
+QString AdjustmentToStr(TOvcTblAdjust Adjustment)
+{
+    return AdjustmentNames.at(std::size_t(Adjustment)).toString();
+}
+
+std::optional<TOvcTblAdjust> StrToAdjustment(QStringView Name)
+{
+    return ValueOfName<TOvcTblAdjust>(AdjustmentNames, Name);
 }
 
 bool SameTextLocale(QStringView A, QStringView B)
@@ -86,6 +109,17 @@ bool SameTextLocale(QStringView A, QStringView B)
 int XmlToInteger(QStringView Text)
 {
     return TextToIntDef(Text, 0);
+}
+
+int XmlToCoordinate(QStringView Text)
+{
+    return std::clamp(XmlToInteger(Text), -LayoutBounds::MostCoordinate,
+                      LayoutBounds::MostCoordinate);
+}
+
+int XmlToExtent(QStringView Text)
+{
+    return std::clamp(XmlToInteger(Text), 0, LayoutBounds::MostCoordinate);
 }
 
 bool XmlToBoolean(QStringView Text)

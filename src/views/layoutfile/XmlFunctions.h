@@ -3,6 +3,7 @@
 #include "platform/gui/TAlignment.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TRFont.h"
+#include "views/tables/TOvcTblAdjust.h"
 
 #include <QString>
 #include <QStringView>
@@ -30,12 +31,30 @@ QString AlignmentToStr(TAlignment Alignment);
 // The alignment of that name, ASCII case ignored; nothing for any other text.
 std::optional<TAlignment> StrToAlignment(QStringView Name);
 
+// "otaDefault" .. "otaBottomRight", in the order of their values.
+QString AdjustmentToStr(TOvcTblAdjust Adjustment);
+// The adjustment of that name, ASCII case ignored; nothing for any other text.
+std::optional<TOvcTblAdjust> StrToAdjustment(QStringView Name);
+
 // The locale's equality that ignores case (some layout element names, the
 // boolean values).
 bool SameTextLocale(QStringView A, QStringView B);
 
 // An integer value: 0 for a text that is not an integer.
 int XmlToInteger(QStringView Text);
+
+namespace LayoutBounds {
+// Window systems place widgets within 16-bit coordinates; larger values from a
+// file would overflow rectangle arithmetic and ask for giant surfaces.
+inline constexpr int MostCoordinate = 32767;
+} // namespace LayoutBounds
+
+// A left or top from a layout: the integer value, limited to
+// -MostCoordinate .. MostCoordinate.
+int XmlToCoordinate(QStringView Text);
+// A width or height from a layout: the integer value, limited to 0 .. MostCoordinate.
+int XmlToExtent(QStringView Text);
+
 // A boolean value: True exactly when the text is "true", case ignored.
 bool XmlToBoolean(QStringView Text);
 // "True" or "False".
