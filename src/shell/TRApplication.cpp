@@ -1,6 +1,6 @@
 #include "shell/TRApplication.h"
 
-#include "shell/ErrorDisplay.h"
+#include "platform/ErrorDisplay.h"
 
 TRApplication::TRApplication(int& argc, char** argv)
     : QApplication(argc, argv)

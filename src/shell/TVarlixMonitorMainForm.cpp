@@ -2,12 +2,13 @@
 
 #include "foundation/RegistrySettings.h"
 #include "foundation/TTT_ThreadedTimer.h"
+#include "platform/ErrorDisplay.h"
 #include "platform/gui/TRPanel.h"
 #include "racedata/CommandHandlers.h"
 #include "racedata/TRVelmoraInfo.h"
-#include "shell/ErrorDisplay.h"
 #include "shell/ScreenChoice.h"
 #include "shell/TRKeyPreview.h"
+#include "shell/TRLayoutSwitcher.h"
 #include "shell/TRTopBar.h"
 #include "shell/TStretchHandle.h"
 #include "shell/WindowMessages.h"
@@ -22,8 +23,6 @@
 #include <QScreen>
 
 namespace {
-const QString LastXmlFilePrefix = QStringLiteral("lastXmlFilePrefix");
-const QString DefaultModePrefix = QStringLiteral("Q");
 constexpr TColor PanelDesignColor = Colors::clSilver;
 constexpr TColor PanelColor = Colors::clWhite;
 const QColor HandleColor(0xFF, 0xFF, 0x00);
@@ -70,6 +69,13 @@ TVarlixMonitorMainForm::TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions Reader
         CreateHiddenPicture(pCentral, QStringLiteral("iFlagYellow"), PictureId::FlagYellow);
     iFinish = CreateHiddenPicture(pCentral, QStringLiteral("iFinish"), PictureId::Finish);
     topBar = new TRTopBar(this, pCentral);
+    layoutSwitcher = new TRLayoutSwitcher(
+        {pCentral, topBar->GetPanel(), [this] { ClearView(); },
+         [this](const std::shared_ptr<IRViewBase>& View) { RegisterView(View); },
+         [this] { return model.get(); }},
+        this);
+    connect(layoutSwitcher, &TRLayoutSwitcher::ModePrefixChanged, topBar,
+            [this](const QString& Prefix) { topBar->SetModeCaption(ModeCaption(Prefix)); });
     new TRKeyPreview(this,
                      [this](QKeyEvent* Key) { RunHandler([this, Key] { FormKeyDown(Key); }); });
 
@@ -87,7 +93,8 @@ void TVarlixMonitorMainForm::FormCreate()
     timer->OnTimer = [this](TTT_ThreadedTimer*) { TimerTick(); };
     timer->SetInterval(MainFormTimes::TickInterval);
     timer->SetEnabled(true);
-    SetModePrefix(ReadRegString(LastXmlFilePrefix, DefaultModePrefix));
+    layoutSwitcher->SetModePrefix(
+        ReadRegString(QStringLiteral("lastXmlFilePrefix"), QStringLiteral("Q")));
     PlaceOnMonitor();
     FitPanelBelowBar();
     pCentral->SetColor(PanelColor);
@@ -148,9 +155,9 @@ void TVarlixMonitorMainForm::DeferredStartup()
     reader = std::make_unique<TRVelmoraInfoReader>(readerOptions);
     reader->Start();
     reader->SetOnCommand([this](const TRVelmoraCommand& Command) { ReaderCommand(Command); });
-    SetLayoutPrefixHandler([this](const QString& Prefix) { LoadLastLayoutForPrefix(Prefix); });
+    SetLayoutPrefixHandler([this](const QString& Prefix) { LayoutForRun(Prefix); });
     selectedView.reset();
-    LoadStartLayout();
+    layoutSwitcher->LoadModeLayout();
     RegisterReceiver(ChannelName::MonitorInfo, monitorInfoReceiver);
 }
 
@@ -161,20 +168,17 @@ TStretchHandle* TVarlixMonitorMainForm::GetStretchHandle() const
 
 QString TVarlixMonitorMainForm::GetModePrefix()
 {
-    if (modePrefix.isEmpty())
-        modePrefix = ReadRegString(LastXmlFilePrefix, DefaultModePrefix);
-    return modePrefix;
+    return layoutSwitcher->GetModePrefix();
 }
 
 void TVarlixMonitorMainForm::SetModePrefix(const QString& Prefix)
 {
-    modePrefix = Prefix;
-    topBar->SetModeCaption(ModeCaption(Prefix));
-    WriteRegString(LastXmlFilePrefix, Prefix);
+    layoutSwitcher->SetModePrefix(Prefix);
 }
 
 void TVarlixMonitorMainForm::ClearView()
 {
+    layoutSwitcher->ForgetCurrentLayout();
     selectedView.reset();
     for (std::shared_ptr<IRViewBase>& view : views) {
         view->Detach();
@@ -244,15 +248,28 @@ void TVarlixMonitorMainForm::ReaderCommand(const TRVelmoraCommand& Command)
     ApplyCommand(&Command, model.get());
 }
 
-void TVarlixMonitorMainForm::LoadStartLayout() {}
+void TVarlixMonitorMainForm::LoadLastLayoutForPrefix(const QString& Prefix)
+{
+    layoutSwitcher->LoadLastLayoutForPrefix(Prefix);
+}
 
-void TVarlixMonitorMainForm::LoadNextLayout() {}
+// A layout that fails to load must not end the feed connection that asked for
+// it: the error is shown once the feed's line has been handled.
+void TVarlixMonitorMainForm::LayoutForRun(const QString& Prefix)
+{
+    try {
+        LoadLastLayoutForPrefix(Prefix);
+    } catch (...) {
+        QMetaObject::invokeMethod(
+            this, [error = std::current_exception()] { ShowException(error); },
+            Qt::QueuedConnection);
+    }
+}
 
-void TVarlixMonitorMainForm::LoadPreviousLayout() {}
-
-void TVarlixMonitorMainForm::WMLoadModeLayout() {}
-
-void TVarlixMonitorMainForm::LoadLastLayoutForPrefix(const QString& /*Prefix*/) {}
+TRLayoutSwitcher* TVarlixMonitorMainForm::GetLayoutSwitcher() const
+{
+    return layoutSwitcher;
+}
 
 void TVarlixMonitorMainForm::CloseProgram()
 {
@@ -307,13 +324,13 @@ void TVarlixMonitorMainForm::customEvent(QEvent* event)
             DeferredStartup();
             break;
         case WindowMessage::NextLayout:
-            LoadNextLayout();
+            layoutSwitcher->LoadNextLayout();
             break;
         case WindowMessage::PreviousLayout:
-            LoadPreviousLayout();
+            layoutSwitcher->LoadPreviousLayout();
             break;
         case WindowMessage::LoadModeLayout:
-            WMLoadModeLayout();
+            layoutSwitcher->LoadModeLayout();
             break;
         default:
             break;

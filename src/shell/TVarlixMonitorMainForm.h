@@ -18,6 +18,7 @@
 class IRViewBase;
 class QAction;
 class QLabel;
+class TRLayoutSwitcher;
 class TRObjectEventReceiver;
 class TRTopBar;
 class TRVelmoraCommand;
@@ -88,6 +89,7 @@ public:
     void ReaderCommand(const TRVelmoraCommand& Command);
     // The layout choice for a run description's bracketed suffix.
     void LoadLastLayoutForPrefix(const QString& Prefix);
+    TRLayoutSwitcher* GetLayoutSwitcher() const;
     // The exit command: stops the feed, then ends the application.
     void CloseProgram();
 
@@ -103,17 +105,11 @@ private:
     void FormKeyDown(QKeyEvent* Key);
     void DeferredStartup();
     void FitPanelBelowBar();
-    // The layout handlers. Without a layout file every choice finds none, and
-    // the screen stays as it is.
-    void LoadStartLayout();
-    void LoadNextLayout();
-    void LoadPreviousLayout();
-    void WMLoadModeLayout();
+    void LayoutForRun(const QString& Prefix);
 
     const TRVelmoraInfoReaderOptions readerOptions;
     std::unique_ptr<TTT_ThreadedTimer> timer;
     TRPointerIdleWatch pointerWatch;
-    QString modePrefix;
     std::shared_ptr<IRViewBase> selectedView;
     std::vector<std::shared_ptr<IRViewBase>> views;
     // The editor actions that every view offers in its popup menu.
@@ -127,4 +123,5 @@ private:
     // that FormDestroy must take it off the channel before the window goes.
     const std::shared_ptr<IRObjectEventReceiver> monitorInfoReceiver;
     TRTopBar* topBar = nullptr;
+    TRLayoutSwitcher* layoutSwitcher = nullptr;
 };

@@ -238,12 +238,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << u"missing.xml"_s;
         QTest::newRow("a folder") << u"folder.xml"_s;
+        QTest::newRow("larger than a layout") << u"huge.xml"_s;
     }
     void fileThatCannotBeReadRaises()
     {
         QFETCH(QString, name);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(u"folder.xml"_s));
+        QFile huge(folder.filePath(u"huge.xml"_s));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(LayoutFileLimits::MostBytes + 1));
+        huge.close();
         const QString path = folder.filePath(name);
         LayoutTestScreen screen;
 

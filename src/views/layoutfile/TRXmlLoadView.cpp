@@ -49,7 +49,12 @@ void TRXmlLoadView::Load(const QString& FileName, TRPanel* Panel,
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(u"Cannot open file \"" + FileName + u"\". " + file.errorString());
-    const QByteArray data = file.readAll();
+    // Layouts hold tens of views; one byte more than the limit tells a file
+    // (or a device) that would only fill memory.
+    const QByteArray data = file.read(LayoutFileLimits::MostBytes + 1);
+    if (data.size() > LayoutFileLimits::MostBytes)
+        throw Exception(u"Cannot read file \"" + FileName +
+                        u"\". It is larger than a layout file can be.");
     if (file.error() != QFileDevice::NoError)
         throw Exception(u"Cannot read file \"" + FileName + u"\". " + file.errorString());
     LoadFromBytes(data, Panel, std::move(OnViewCreated));

@@ -9,6 +9,11 @@ class QDomDocument;
 class QDomElement;
 class TRPanel;
 
+namespace LayoutFileLimits {
+// Bytes; a larger file is refused before it is read.
+inline constexpr qint64 MostBytes = 16 * 1024 * 1024;
+} // namespace LayoutFileLimits
+
 // Reads a layout file onto a panel: its colours and bounds, then one view per
 // "Viewer" element, each created by class name, handed to OnViewCreated and
 // then given its own settings. The whole text is parsed before anything is

@@ -2,12 +2,11 @@
 
 #include "foundation/RegistrySettings.h"
 #include "foundation/TextCompare.h"
-#include "platform/Exception.h"
-#include "platform/ModalDialogs.h"
 #include "platform/gui/DialogSeam.h"
-#include "views/Pictures.h"
+#include "platform/ErrorDisplay.h"
 #include "views/dialogs/TREditPropertiesViewPicture.h"
 #include "views/layoutfile/XmlFunctions.h"
+#include "views/Pictures.h"
 #include "views/values/PictureFile.h"
 #include "views/values/TRPictureLabel.h"
 #include "views/values/ViewBounds.h"
@@ -24,15 +23,8 @@ TRViewPicture::TRViewPicture(QWidget* Parent, bool EndUserMode)
                  new TRPictureLabel(Parent, TRPictureLabel::Fit::Stretch), {}, EndUserMode)
 {
     QAction* properties = GetPopupMenu()->addAction(QStringLiteral("properties"));
-    QObject::connect(properties, &QAction::triggered, properties, [this] {
-        // The menu is the edge of the event handler: the error of a picture
-        // file goes no further than a message.
-        try {
-            PropertiesClick();
-        } catch (const Exception& e) {
-            ModalDialogs::ShowMessage(e.GetMessage());
-        }
-    });
+    QObject::connect(properties, &QAction::triggered, properties,
+                     [this] { RunHandler([this] { PropertiesClick(); }); });
     GetPopupMenu()->addSeparator();
     Picture()->setGeometry(40, 40, 100, 25);
     Picture()->show();

@@ -1,4 +1,4 @@
-#include "shell/ErrorDisplay.h"
+#include "platform/ErrorDisplay.h"
 
 #include "platform/Exception.h"
 #include "platform/ModalDialogs.h"
