@@ -4,11 +4,11 @@ Qt::Alignment ToQtAlignment(TAlignment Alignment)
 {
     switch (Alignment) {
     case TAlignment::taRightJustify:
-        return Qt::AlignRight | Qt::AlignTop;
+        return Qt::AlignRight | Qt::AlignVCenter;
     case TAlignment::taCenter:
-        return Qt::AlignHCenter | Qt::AlignTop;
+        return Qt::AlignHCenter | Qt::AlignVCenter;
     case TAlignment::taLeftJustify:
         break;
     }
-    return Qt::AlignLeft | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignVCenter;
 }

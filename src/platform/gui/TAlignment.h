@@ -5,5 +5,5 @@
 // Horizontal alignment of a text control, numbered as layouts count it.
 enum class TAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
-// The Qt alignment of a text that starts at the control's top.
+// The Qt alignment of a text, centred between the control's top and bottom.
 Qt::Alignment ToQtAlignment(TAlignment Alignment);

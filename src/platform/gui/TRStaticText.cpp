@@ -6,6 +6,8 @@ TRStaticText::TRStaticText(QWidget* Parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAutoFillBackground(true);
+    // Text never touches the edges of its coloured box.
+    setContentsMargins(TextMargin, 0, TextMargin, 0);
     SetColor(color);
     SetFont(textFont);
     SetAlignment(alignment);

@@ -8,12 +8,14 @@
 
 // A text control that keeps its colour, font and alignment as layouts store
 // them. Its text is plain: "&" and markup show as they are. Words wrap at the
-// control's width; a text taller than the control is cut at its bottom.
+// control's width; the text is centred between top and bottom.
 class TRStaticText : public QLabel
 {
     Q_OBJECT
 
 public:
+    static constexpr int TextMargin = 6;
+
     explicit TRStaticText(QWidget* Parent);
 
     TColor GetColor() const { return color; }

@@ -2,6 +2,8 @@
 
 #include "platform/gui/PointerHiding.h"
 #include "shell/TVarlixMonitorMainForm.h"
+#include "shell/TRLayoutSwitcher.h"
+#include "views/TRViewBase.h"
 #include "views/ViewRegistry.h"
 
 #include <QDir>
@@ -25,6 +27,25 @@ QString LabelText(const QWidget* Window, const QString& Name)
 {
     const auto* label = Window->findChild<QLabel*>(Name);
     return label ? label->text() : QString();
+}
+
+// Each view of the layout: its class name and the text or accessible name of its
+// control, as a screen reader would tell it.
+QJsonArray ViewsJson(const TVarlixMonitorMainForm* Window)
+{
+    QJsonArray views;
+    for (const std::shared_ptr<IRViewBase>& view : Window->GetViews()) {
+        const auto* base = dynamic_cast<const TRViewBase*>(view.get());
+        const QWidget* control = view->GetControl();
+        const auto* label = qobject_cast<const QLabel*>(control);
+        views.append(QJsonObject{
+            {QStringLiteral("className"), base ? base->GetViewClassName() : QString()},
+            {QStringLiteral("text"), label && !label->text().isEmpty()
+                                         ? label->text()
+                                         : (control ? control->accessibleName() : QString())},
+        });
+    }
+    return views;
 }
 
 bool ShownOnScreen(const QWidget* Window, const QString& Name)
@@ -70,6 +91,8 @@ void TRTestHook::WriteState() const
         {QStringLiteral("windowGeometry"), RectJson(window->geometry())},
         {QStringLiteral("screenGeometry"), RectJson(screen ? screen->geometry() : QRect())},
         {QStringLiteral("viewClasses"), QJsonArray::fromStringList(RegisteredViewClasses())},
+        {QStringLiteral("layoutFile"), window->GetLayoutSwitcher()->GetCurrentLayoutFile()},
+        {QStringLiteral("views"), ViewsJson(window)},
     };
     QSaveFile file(QDir(folder).filePath(QStringLiteral("state.json")));
     if (file.open(QIODevice::WriteOnly)) {
