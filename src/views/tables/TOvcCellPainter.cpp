@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // Pixels between a text and the cell's left and right edges.
@@ -15,30 +16,18 @@ constexpr int TextMargin = 2;
 constexpr std::size_t MostFonts = 16;
 constexpr qint64 MostTextBytes = 32 * 1024 * 1024;
 
+// By adjustment, otaDefault first: the default is centred left, as text cells
+// read best.
+constexpr std::array<Qt::Alignment, 10> Alignments{
+    Qt::AlignVCenter | Qt::AlignLeft,   Qt::AlignTop | Qt::AlignLeft,
+    Qt::AlignTop | Qt::AlignHCenter,    Qt::AlignTop | Qt::AlignRight,
+    Qt::AlignVCenter | Qt::AlignLeft,   Qt::AlignCenter,
+    Qt::AlignVCenter | Qt::AlignRight,  Qt::AlignBottom | Qt::AlignLeft,
+    Qt::AlignBottom | Qt::AlignHCenter, Qt::AlignBottom | Qt::AlignRight};
+
 Qt::Alignment ToQtAlignment(TOvcTblAdjust Adjust)
 {
-    switch (Adjust) {
-    case TOvcTblAdjust::otaTopLeft:
-        return Qt::AlignTop | Qt::AlignLeft;
-    case TOvcTblAdjust::otaTopCenter:
-        return Qt::AlignTop | Qt::AlignHCenter;
-    case TOvcTblAdjust::otaTopRight:
-        return Qt::AlignTop | Qt::AlignRight;
-    case TOvcTblAdjust::otaCenter:
-        return Qt::AlignCenter;
-    case TOvcTblAdjust::otaCenterRight:
-        return Qt::AlignVCenter | Qt::AlignRight;
-    case TOvcTblAdjust::otaBottomLeft:
-        return Qt::AlignBottom | Qt::AlignLeft;
-    case TOvcTblAdjust::otaBottomCenter:
-        return Qt::AlignBottom | Qt::AlignHCenter;
-    case TOvcTblAdjust::otaBottomRight:
-        return Qt::AlignBottom | Qt::AlignRight;
-    case TOvcTblAdjust::otaDefault:
-    case TOvcTblAdjust::otaCenterLeft:
-        break;
-    }
-    return Qt::AlignVCenter | Qt::AlignLeft;
+    return Alignments.at(std::size_t(Adjust));
 }
 
 bool HasVertical(const TOvcGridPen& Grid)

@@ -53,7 +53,6 @@ TOvcTable::TOvcTable(QWidget* Parent)
     for (int i = 0; i < TableLimits::NewColumnCount; ++i)
         tableModel->AppendColumn(std::unique_ptr<TOvcTableColumn>(
             new TOvcTableColumn(*this, i, TableLimits::NewColumnWidth)));
-    SetColorUnused(colorUnused);
     SetOptions(options);
     UpdateSelectionBehaviour();
     connect(header, &QHeaderView::sectionResized, this,

@@ -139,7 +139,8 @@ public:
     void SetOnKeyDown(TOvcKeyDownEvent Handler);
 
     // What a paint of that cell shows and with which look, asked from the
-    // callbacks now. The header row shows no data.
+    // callbacks now. The header row and rows beyond RowLimit() show no data;
+    // ColNum must be a column's position, as for Column().
     TOvcCellData CellData(int RowNum, int ColNum) const;
     TOvcCellAttributes CellAttributes(int RowNum, int ColNum) const;
 
