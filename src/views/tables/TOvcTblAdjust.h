@@ -1,6 +1,6 @@
 #pragma once
 
-// Where a grid cell places its content, numbered as layouts count it.
+// Where a cell's content sits in the cell, numbered as layouts count it.
 enum class TOvcTblAdjust {
     otaDefault = 0,
     otaTopLeft = 1,
