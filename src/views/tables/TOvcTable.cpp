@@ -1,0 +1,399 @@
+#include "views/tables/TOvcTable.h"
+
+#include "platform/gui/DialogSeam.h"
+#include "views/tables/TOvcCellPainter.h"
+#include "views/tables/TOvcColumnHeader.h"
+#include "views/tables/TOvcTableDelegate.h"
+#include "views/tables/TOvcTableModel.h"
+#include "views/tables/TRSelectColumn.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+// "A" to "Z", then "AA", "AB" and so on.
+QString ColumnLetters(int ColNum)
+{
+    QString letters;
+    for (int rest = ColNum + 1; rest > 0; rest = (rest - 1) / 26)
+        letters.prepend(QChar(u'A' + (rest - 1) % 26));
+    return letters;
+}
+} // namespace
+
+TOvcTable::TOvcTable(QWidget* Parent)
+    : QTableView(Parent)
+    , tableModel(new TOvcTableModel(*this))
+    , header(new TOvcColumnHeader(*this))
+    , cellPainter(std::make_unique<TOvcCellPainter>())
+{
+    setHorizontalHeader(header);
+    setModel(tableModel);
+    setItemDelegate(new TOvcTableDelegate(*this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCornerButtonEnabled(false);
+    setAutoScroll(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    tableModel->SetDataRows(rowLimit - 1);
+    for (int i = 0; i < TableLimits::NewColumnCount; ++i)
+        tableModel->AppendColumn(std::unique_ptr<TOvcTableColumn>(
+            new TOvcTableColumn(*this, i, TableLimits::NewColumnWidth)));
+    SetColorUnused(colorUnused);
+    SetOptions(options);
+    UpdateSelectionBehaviour();
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int Logical, int, int NewSize) { ColumnResizedByUser(Logical, NewSize); });
+}
+
+TOvcTable::~TOvcTable() = default;
+
+int TOvcTable::ColCount() const
+{
+    return tableModel->columnCount();
+}
+
+void TOvcTable::SetColCount(int Value)
+{
+    if (Value == ColCount() || Value <= lockedCols)
+        return;
+    while (ColCount() < Value)
+        tableModel->AppendColumn(std::unique_ptr<TOvcTableColumn>(
+            new TOvcTableColumn(*this, ColCount(), TableLimits::NewColumnWidth)));
+    while (ColCount() > Value)
+        tableModel->RemoveColumn(LogicalOf(ColCount() - 1));
+    for (int i = 0; i < Value; ++i)
+        Column(i).SetColumnId(i);
+}
+
+void TOvcTable::SetLockedCols(int Value)
+{
+    lockedCols = std::clamp(Value, 0, ColCount() - 1);
+    InvalidateTable();
+}
+
+TOvcTableColumn& TOvcTable::Column(int ColNum)
+{
+    return tableModel->Column(LogicalOf(ColNum));
+}
+
+const TOvcTableColumn& TOvcTable::Column(int ColNum) const
+{
+    return tableModel->Column(LogicalOf(ColNum));
+}
+
+int TOvcTable::IndexOfColumnId(int Id) const
+{
+    for (int i = 0; i < ColCount(); ++i) {
+        if (Column(i).ColumnId() == Id)
+            return i;
+    }
+    return -1;
+}
+
+QString TOvcTable::GetColumnHeading(int Number) const
+{
+    if (Number >= 0 && Number < colHead.Headings.size())
+        return colHead.Headings.at(Number);
+    return QString::number(Number);
+}
+
+void TOvcTable::SelectColumns()
+{
+    TRSelectColumn dialog(this);
+    for (int i = 0; i < ColCount(); ++i)
+        dialog.AddColumn(GetColumnHeading(i), !Column(i).Hidden());
+    if (ModalDialogs::ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    for (int i = 0; i < ColCount(); ++i)
+        Column(i).SetHidden(!dialog.IsColumnChecked(i));
+}
+
+void TOvcTable::SetRowLimit(int Value)
+{
+    rowLimit = std::clamp(Value, 1, TableLimits::MostRows);
+    tableModel->SetDataRows(rowLimit - 1);
+    for (const int row : hiddenRows) {
+        if (row >= rowLimit)
+            break;
+        setRowHidden(row - 1, true);
+    }
+}
+
+bool TOvcTable::RowHidden(int RowNum) const
+{
+    return hiddenRows.contains(RowNum);
+}
+
+void TOvcTable::SetRowHidden(int RowNum, bool Hidden)
+{
+    if (RowNum < 1 || RowNum >= TableLimits::MostRows)
+        return;
+    if (Hidden)
+        hiddenRows.insert(RowNum);
+    else
+        hiddenRows.erase(RowNum);
+    if (RowNum >= rowLimit)
+        return;
+    setRowHidden(RowNum - 1, Hidden);
+    // A row shown again comes back at the height it was hidden with.
+    if (!Hidden)
+        verticalHeader()->resizeSection(RowNum - 1, defaultRowHeight);
+}
+
+void TOvcTable::SetDefaultRowHeight(int Value)
+{
+    if (Value < 1)
+        return;
+    defaultRowHeight = std::min(Value, verticalHeader()->maximumSectionSize());
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    header->updateGeometry();
+    updateGeometries();
+    InvalidateTable();
+}
+
+void TOvcTable::SetDisplayOnly(bool Value)
+{
+    displayOnly = Value;
+    UpdateSelectionBehaviour();
+    InvalidateTable();
+}
+
+void TOvcTable::SetColorUnused(TColor Value)
+{
+    colorUnused = Value;
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Base, ToQColor(Value));
+    viewport()->setPalette(palette);
+    InvalidateTable();
+}
+
+void TOvcTable::SetGridPenSet(const TOvcGridPenSet& Value)
+{
+    gridPenSet = Value;
+    InvalidateTable();
+}
+
+void TOvcTable::SetOptions(TOvcTblOptions Value)
+{
+    options = Value;
+    header->setSectionsMovable(options.testFlag(TOvcTblOption::otoAllowColMoves));
+    header->setSectionResizeMode(options.testFlag(TOvcTblOption::otoNoColResizing)
+                                     ? QHeaderView::Fixed
+                                     : QHeaderView::Interactive);
+}
+
+void TOvcTable::SetOnGetCellData(TOvcGetCellDataEvent Handler)
+{
+    onGetCellData = std::move(Handler);
+    InvalidateTable();
+}
+
+void TOvcTable::SetOnGetCellAttributes(TOvcGetCellAttributesEvent Handler)
+{
+    onGetCellAttributes = std::move(Handler);
+    InvalidateTable();
+}
+
+void TOvcTable::SetOnKeyDown(TOvcKeyDownEvent Handler)
+{
+    onKeyDown = std::move(Handler);
+}
+
+TOvcCellData TOvcTable::CellData(int RowNum, int ColNum) const
+{
+    if (RowNum < 1 || RowNum >= rowLimit || !onGetCellData)
+        return {};
+    const TOvcTableColumn& column = Column(ColNum);
+    const TOvcCellData data = onGetCellData(RowNum, ColNum);
+    if (const auto* text = std::get_if<QStringView>(&data); text && column.StringCell())
+        return text->left(TableLimits::CellTextLimit);
+    if (std::holds_alternative<int>(data) && column.GlyphCell())
+        return data;
+    return {};
+}
+
+TOvcCellAttributes TOvcTable::CellAttributes(int RowNum, int ColNum) const
+{
+    const TOvcTableColumn& column = Column(ColNum);
+    TOvcCellAttributes attributes;
+    if (RowNum == 0) {
+        attributes.Color = Colors::clBtnFace;
+        if (const TRExtraColumnSettings* settings = column.ColumnObject()) {
+            attributes.Font = settings->HeaderFont();
+            attributes.Color = settings->HeaderColor();
+            attributes.Adjust = settings->HeaderAdjust();
+        }
+    } else if (const TOvcTableCell* cell = column.DefaultCell()) {
+        attributes.Color = cell->Color;
+        attributes.Adjust = cell->Adjust;
+        if (const TOvcTCString* text = column.StringCell())
+            attributes.Font = text->Font;
+    }
+    if (onGetCellAttributes)
+        onGetCellAttributes(RowNum, ColNum, attributes);
+    return attributes;
+}
+
+void TOvcTable::InvalidateCell(int RowNum, int ColNum)
+{
+    if (RowNum < 0 || RowNum >= rowLimit || ColNum < 0 || ColNum >= ColCount())
+        return;
+    const int logical = LogicalOf(ColNum);
+    if (RowNum == 0)
+        Invalidate(pendingHeader, *header->viewport(),
+                   QRect(header->sectionViewportPosition(logical), 0, header->sectionSize(logical),
+                         header->height()));
+    else
+        Invalidate(pendingCells, *viewport(), visualRect(tableModel->index(RowNum - 1, logical)));
+}
+
+void TOvcTable::InvalidateRow(int RowNum)
+{
+    if (RowNum < 0 || RowNum >= rowLimit)
+        return;
+    if (RowNum == 0)
+        Invalidate(pendingHeader, *header->viewport(), header->viewport()->rect());
+    else
+        Invalidate(
+            pendingCells, *viewport(),
+            QRect(0, rowViewportPosition(RowNum - 1), viewport()->width(), rowHeight(RowNum - 1)));
+}
+
+void TOvcTable::InvalidateColumn(int ColNum)
+{
+    if (ColNum < 0 || ColNum >= ColCount())
+        return;
+    const int logical = LogicalOf(ColNum);
+    const int left = columnViewportPosition(logical);
+    const int width = columnWidth(logical);
+    Invalidate(pendingHeader, *header->viewport(), QRect(left, 0, width, header->height()));
+    Invalidate(pendingCells, *viewport(), QRect(left, 0, width, viewport()->height()));
+}
+
+void TOvcTable::InvalidateTable()
+{
+    Invalidate(pendingHeader, *header->viewport(), header->viewport()->rect());
+    Invalidate(pendingCells, *viewport(), viewport()->rect());
+}
+
+void TOvcTable::LockRedraw()
+{
+    ++redrawLocks;
+}
+
+void TOvcTable::UnlockRedraw()
+{
+    if (redrawLocks == 0 || --redrawLocks > 0)
+        return;
+    header->viewport()->update(pendingHeader);
+    viewport()->update(pendingCells);
+    pendingHeader = QRegion();
+    pendingCells = QRegion();
+}
+
+void TOvcTable::keyPressEvent(QKeyEvent* Event)
+{
+    if (onKeyDown)
+        onKeyDown(Event->key(), Event->modifiers());
+    QTableView::keyPressEvent(Event);
+}
+
+// Typing is no search here: it would ask for the data of cells that are not shown.
+void TOvcTable::keyboardSearch(const QString&) {}
+
+int TOvcTable::PositionOf(int Logical) const
+{
+    return header->visualIndex(Logical);
+}
+
+int TOvcTable::LogicalOf(int ColNum) const
+{
+    if (ColNum < 0 || ColNum >= ColCount())
+        throw std::out_of_range("TOvcTable: no column at that position");
+    return header->logicalIndex(ColNum);
+}
+
+QString TOvcTable::HeadingText(int ColNum) const
+{
+    if (ColNum >= colHead.Headings.size() && colHead.ShowLetters)
+        return ColumnLetters(ColNum);
+    return GetColumnHeading(ColNum);
+}
+
+void TOvcTable::PaintCell(QPainter& Painter, const QRect& Rect, int RowNum, int ColNum) const
+{
+    TOvcCellAttributes attributes = CellAttributes(RowNum, ColNum);
+    const bool locked = RowNum == 0 || ColNum < lockedCols;
+    const bool active = !displayOnly && RowNum > 0 &&
+                        currentIndex() == tableModel->index(RowNum - 1, LogicalOf(ColNum));
+    if (active) {
+        attributes.Color = Colors::clHighlight;
+        attributes.Font.Color = Colors::clHighlightText;
+    }
+    const QRect area = cellPainter->PaintBackground(
+        Painter, Rect, attributes.Color, locked ? gridPenSet.LockedGrid : gridPenSet.NormalGrid);
+    const TOvcTableColumn& column = Column(ColNum);
+    if (RowNum == 0) {
+        cellPainter->PaintText(Painter, area, HeadingText(ColNum), attributes, colHead.UseWordWrap);
+    } else {
+        const TOvcCellData data = CellData(RowNum, ColNum);
+        if (const auto* text = std::get_if<QStringView>(&data))
+            cellPainter->PaintText(Painter, area, *text, attributes,
+                                   column.StringCell()->UseWordWrap);
+        else if (const auto* glyph = std::get_if<int>(&data))
+            cellPainter->PaintGlyph(Painter, area, column.GlyphCell()->Glyphs, *glyph,
+                                    attributes.Adjust);
+    }
+    if (active) {
+        const bool focused = hasFocus() || viewport()->hasFocus();
+        cellPainter->PaintOutline(
+            Painter, area, focused ? gridPenSet.CellWhenFocused : gridPenSet.CellWhenUnfocused);
+    }
+}
+
+void TOvcTable::ApplyColumnLook(const TOvcTableColumn& Column)
+{
+    const int logical = tableModel->IndexOf(Column);
+    if (logical < 0)
+        return;
+    // Showing a section resizes it to its old size, which reaches the column.
+    const int width = Column.Width();
+    header->setSectionHidden(logical, Column.Hidden());
+    if (!Column.Hidden())
+        header->resizeSection(logical, width);
+    InvalidateColumn(PositionOf(logical));
+}
+
+void TOvcTable::ColumnResizedByUser(int Logical, int NewSize)
+{
+    TOvcTableColumn& column = tableModel->Column(Logical);
+    // Hiding a section resizes it to 0 before it counts as hidden.
+    if (!column.Hidden())
+        column.width = NewSize;
+}
+
+void TOvcTable::Invalidate(QRegion& Pending, QWidget& Area, const QRect& Rect)
+{
+    if (Rect.isEmpty())
+        return;
+    if (redrawLocks > 0)
+        Pending += Rect;
+    else
+        Area.update(Rect);
+}
+
+void TOvcTable::UpdateSelectionBehaviour()
+{
+    setSelectionMode(displayOnly ? NoSelection : SingleSelection);
+}
