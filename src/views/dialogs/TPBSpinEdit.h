@@ -5,6 +5,8 @@
 #include <QAbstractSpinBox>
 #include <QString>
 
+#include <optional>
+
 class QAbstractButton;
 
 // A field for an integer with up and down buttons. Its text is what counts:
@@ -51,6 +53,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The text as a decimal integer; nothing when it is no number.
+    std::optional<int> TextNumber() const;
     // Clicks Button, or beeps when there is none.
     void ClickForm(QAbstractButton* Button);
 

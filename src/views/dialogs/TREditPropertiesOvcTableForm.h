@@ -3,6 +3,7 @@
 #include "platform/gui/TColor.h"
 
 #include <QDialog>
+#include <QStringView>
 
 class QCheckBox;
 class QGroupBox;
@@ -66,18 +67,13 @@ private:
     QGroupBox* CreateColorsGroup();
     QGroupBox* CreateAlternatingGroup();
     QGroupBox* CreateLineColorGroup();
-    QGroupBox* CreateRowColorsGroup(const QString& Name, const QString& Caption,
-                                    const QString& Side, TRStaticText*& FontSample,
-                                    TRStaticText*& CellSample);
-    TRStaticText* AddSwatch(QWidget* Group, int Row, const QString& LabelName,
-                            const QString& Caption, const QString& ButtonName,
-                            const QString& SwatchName);
-    TPBSpinEdit* AddSpinEdit(QWidget* Group, int Row, const QString& Name, const QString& Caption);
-    void PickSwatchColor(TRStaticText& Swatch);
-    // The font colour of a row group: shown on both of its samples.
-    void PickFontColor(TRStaticText& FontSample, TRStaticText& CellSample);
-    // The cell colour of a row group: shown on both of its samples.
-    void PickCellColor(TRStaticText& FontSample, TRStaticText& CellSample);
+    QGroupBox* CreateRowColorsGroup(const QString& Name, const QString& Caption, QStringView Side,
+                                    TRStaticText*& FontSample, TRStaticText*& CellSample);
+    // A row of a label, a "..." button and the swatch whose colour it picks.
+    TRStaticText* AddSwatch(QGroupBox& Group, int Row, QStringView LabelName, QStringView Caption,
+                            QStringView ButtonName, QStringView SwatchName);
+    TPBSpinEdit* AddSpinEdit(QGroupBox& Group, int Row, const QString& Name, const QString& Caption,
+                             QLabel*& Label);
 
     QCheckBox* cbNoLimit = nullptr;
     QLabel* l_spEditNumberOfRows = nullptr;

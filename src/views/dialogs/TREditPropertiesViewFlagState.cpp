@@ -1,8 +1,8 @@
 #include "views/dialogs/TREditPropertiesViewFlagState.h"
 
-#include "platform/gui/DialogSeam.h"
 #include "platform/gui/TRStaticText.h"
 #include "views/dialogs/OkCancelButtons.h"
+#include "views/dialogs/SamplePicks.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -140,27 +140,17 @@ TRStaticText* TREditPropertiesViewFlagState::AddSwatch(QGridLayout& Colors, int 
     QPushButton* button = CreateEllipsisButton(group, u"bColor" % Flag);
     Colors.addWidget(swatch, Row, 0);
     Colors.addWidget(button, Row, 1);
-    connect(button, &QPushButton::clicked, this, [this, swatch] { PickSwatchColor(*swatch); });
+    connect(button, &QPushButton::clicked, this,
+            [this, swatch] { PickSampleColor(this, *swatch); });
     return swatch;
-}
-
-void TREditPropertiesViewFlagState::PickSwatchColor(TRStaticText& Swatch)
-{
-    if (const std::optional<TColor> color = ModalDialogs::PickColor(this, Swatch.GetColor()))
-        Swatch.SetColor(*color);
 }
 
 void TREditPropertiesViewFlagState::bFontClick()
 {
-    if (const std::optional<TRFont> font = ModalDialogs::PickFont(this, stFont->GetFont()))
-        stFont->SetFont(*font);
+    PickSampleFont(this, *stFont);
 }
 
 void TREditPropertiesViewFlagState::bFontColorClick()
 {
-    TRFont font = stFont->GetFont();
-    if (const std::optional<TColor> color = ModalDialogs::PickColor(this, font.Color)) {
-        font.Color = *color;
-        stFont->SetFont(font);
-    }
+    PickSampleFontColor(this, *stFont);
 }
