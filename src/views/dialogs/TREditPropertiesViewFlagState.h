@@ -33,7 +33,6 @@ public:
 
 private:
     TRStaticText* AddSwatch(QGridLayout& Colors, int Row, const QString& Flag, TColor Color);
-    void PickSwatchColor(TRStaticText& Swatch);
     void bFontClick();
     void bFontColorClick();
 
