@@ -1,6 +1,7 @@
 #include "foundation/LocaleSettings.h"
 #include "foundation/RegistrySettings.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/MessageBoxes.h"
 #include "racedata/TRtmcObjectEventDistributor.h"
 #include "shell/DisplayCheck.h"
@@ -30,6 +31,8 @@ int Run(TRApplication& App)
     // keep the locale's texts, read above.
     QLocale::setDefault(QLocale::c());
     App.setApplicationDisplayName(Title);
+    Help::SetHelpFile(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/help/VarlixMonitor.html"));
 
     auto mainForm = std::make_unique<TVarlixMonitorMainForm>();
 #ifdef VARLIX_TEST_HOOKS

@@ -3,19 +3,27 @@
 #include "foundation/RegistrySettings.h"
 #include "foundation/TTT_ThreadedTimer.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/gui/HelpViewer.h"
 #include "platform/gui/TRPanel.h"
 #include "racedata/CommandHandlers.h"
 #include "racedata/TRVelmoraInfo.h"
 #include "shell/ScreenChoice.h"
+#include "shell/TREditMode.h"
+#include "shell/TREditPropertiesMainScreenForm.h"
 #include "shell/TRKeyPreview.h"
 #include "shell/TRLayoutSwitcher.h"
+#include "shell/TRMainMenus.h"
 #include "shell/TRTopBar.h"
 #include "shell/TStretchHandle.h"
 #include "shell/WindowMessages.h"
+#include "views/BuildSwitches.h"
 #include "views/IRViewBase.h"
 #include "views/Pictures.h"
 #include "views/TRObjectEventReceiver.h"
+#include "views/ViewRegistry.h"
+#include "views/layoutfile/TRXmlSaveView.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -74,8 +82,19 @@ TVarlixMonitorMainForm::TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions Reader
          [this](const std::shared_ptr<IRViewBase>& View) { RegisterView(View); },
          [this] { return model.get(); }},
         this);
-    connect(layoutSwitcher, &TRLayoutSwitcher::ModePrefixChanged, topBar,
-            [this](const QString& Prefix) { topBar->SetModeCaption(ModeCaption(Prefix)); });
+    menus = new TRMainMenus(this);
+    editMode = new TREditMode(
+        *menus,
+        [this]() -> QWidget* { return selectedView ? selectedView->GetControl() : pCentral; },
+        this);
+    connect(layoutSwitcher, &TRLayoutSwitcher::ModePrefixChanged, this,
+            [this](const QString& Prefix) {
+                topBar->SetModeCaption(ModeCaption(Prefix));
+                menus->CheckMode(Prefix);
+            });
+    connect(layoutSwitcher, &TRLayoutSwitcher::CurrentLayoutItemChanged, menus,
+            &TRMainMenus::ShowCurrentLayout);
+    ConnectMenus();
     new TRKeyPreview(this,
                      [this](QKeyEvent* Key) { RunHandler([this, Key] { FormKeyDown(Key); }); });
 
@@ -95,6 +114,7 @@ void TVarlixMonitorMainForm::FormCreate()
     timer->SetEnabled(true);
     layoutSwitcher->SetModePrefix(
         ReadRegString(QStringLiteral("lastXmlFilePrefix"), QStringLiteral("Q")));
+    menus->AttachMenu(BuildSwitches::EndUserMode, {pCentral, topBar->GetPanel(), this});
     PlaceOnMonitor();
     FitPanelBelowBar();
     pCentral->SetColor(PanelColor);
@@ -151,6 +171,7 @@ void TVarlixMonitorMainForm::DeferredStartup()
         [this](TStretchHandle* Sender, int& Left, int& Top, int& Width, int& Height) {
             HandleCheckBounds(Sender, Left, Top, Width, Height);
         });
+    editMode->SetStretchHandle(stretchHandle);
     model = std::make_unique<TRVelmoraInfo>();
     reader = std::make_unique<TRVelmoraInfoReader>(readerOptions);
     reader->Start();
@@ -178,6 +199,9 @@ void TVarlixMonitorMainForm::SetModePrefix(const QString& Prefix)
 
 void TVarlixMonitorMainForm::ClearView()
 {
+    // The handle must never frame a control that goes with its view.
+    if (editMode->Editing())
+        editMode->EndEdit();
     layoutSwitcher->ForgetCurrentLayout();
     selectedView.reset();
     for (std::shared_ptr<IRViewBase>& view : views) {
@@ -191,7 +215,7 @@ void TVarlixMonitorMainForm::ClearView()
 void TVarlixMonitorMainForm::RegisterView(const std::shared_ptr<IRViewBase>& View)
 {
     View->SetInfo(model.get());
-    View->AddActions(actionList);
+    View->AddActions(menus->GetActionList());
     View->SetOnPopup(
         [this](const std::shared_ptr<IRViewBase>& Selected) { ViewSelected(Selected); });
     views.push_back(View);
@@ -280,6 +304,105 @@ void TVarlixMonitorMainForm::CloseProgram()
     QCoreApplication::quit();
 }
 
+// Every item runs at the edge of an event handler: its errors are shown.
+void TVarlixMonitorMainForm::ConnectMenus()
+{
+    const auto on = [this](QAction* Item, std::function<void()> Handler) {
+        connect(Item, &QAction::triggered, this,
+                [Handler = std::move(Handler)] { RunHandler(Handler); });
+    };
+    const auto post = [this](QEvent::Type Message) {
+        return [this, Message] { PostMessage(this, Message); };
+    };
+    const auto mode = [this](const char* Prefix) {
+        return [this, Prefix] {
+            SetModePrefix(QString::fromLatin1(Prefix));
+            PostMessage(this, WindowMessage::LoadModeLayout);
+        };
+    };
+    on(menus->pmEndUserOpen, [this] { LoadViewFromFile(); });
+    on(menus->pmEndUserClose, [this] { ClearView(); });
+    on(menus->pmEndUserQMode, mode("Q"));
+    on(menus->pmEndUserRMode, mode("R"));
+    on(menus->pmEndUserNextLayout, post(WindowMessage::NextLayout));
+    on(menus->pmEndUserOpenPreviouslayout, post(WindowMessage::PreviousLayout));
+    on(menus->pmEndUserOpenHelp, [] { Help::ShowHelp(); });
+    on(menus->pmEndUserConnectto, [this] { ConnectTo(); });
+    on(menus->pmEndUserOpenExitXVelmora, [this] { CloseProgram(); });
+    on(menus->actEditBegin, [this] { editMode->BeginEdit(); });
+    on(menus->actEditEnd, [this] { editMode->EndEdit(); });
+    on(menus->actEditRemove, [this] { RemoveSelectedView(); });
+    for (const auto& [action, className] : menus->GetAddActions())
+        on(action, [this, className] { AddView(className); });
+    on(menus->actLoadView, [this] { LoadViewFromFile(); });
+    on(menus->ActClearView, [this] { ClearView(); });
+    on(menus->actSaveView, [this] { SaveViewToFile(); });
+    on(menus->actClose, [this] { CloseProgram(); });
+    on(menus->pmScreenProperties, [this] { EditScreenProperties(); });
+    connect(menus, &TRMainMenus::EditorMenuOpening, this, [this] {
+        editMode->EditorMenuOpening();
+        selectedView.reset();
+    });
+}
+
+void TVarlixMonitorMainForm::AddView(const QString& ClassName)
+{
+    if (const std::shared_ptr<IRViewBase> view = CreateView(ClassName, pCentral))
+        RegisterView(view);
+}
+
+void TVarlixMonitorMainForm::RemoveSelectedView()
+{
+    if (!selectedView)
+        return;
+    selectedView->Detach();
+    std::erase(views, selectedView);
+    selectedView.reset();
+}
+
+ModalDialogs::FileChoice TVarlixMonitorMainForm::LayoutFileChoice(const QString& Caption) const
+{
+    return {Caption, GetProgramRootDir(), layoutSwitcher->GetCurrentLayoutFile(),
+            QStringLiteral("XML files (*.xml)"), QStringLiteral("xml")};
+}
+
+void TVarlixMonitorMainForm::SaveViewToFile()
+{
+    if (const std::optional<QString> file =
+            ModalDialogs::SaveFileName(this, LayoutFileChoice(QStringLiteral("Save view"))))
+        TRXmlSaveView().Save(*file, pCentral, &views);
+}
+
+void TVarlixMonitorMainForm::LoadViewFromFile()
+{
+    const std::optional<QString> file =
+        ModalDialogs::OpenFileName(this, LayoutFileChoice(QStringLiteral("Load view")));
+    if (file)
+        layoutSwitcher->LoadView(*file, false);
+}
+
+void TVarlixMonitorMainForm::EditScreenProperties()
+{
+    TREditPropertiesMainScreenForm dialog(this);
+    dialog.SetScreenColor(pCentral->GetColor());
+    dialog.SetBackgroundColor(GetColor());
+    if (ModalDialogs::ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    pCentral->SetColor(dialog.GetScreenColor());
+    topBar->GetPanel()->SetColor(dialog.GetScreenColor());
+    SetColor(dialog.GetBackgroundColor());
+}
+
+void TVarlixMonitorMainForm::ConnectTo()
+{
+    if (!reader)
+        return;
+    if (const std::optional<QString> address =
+            ModalDialogs::InputBox(this, QStringLiteral("Connect"),
+                                   QStringLiteral("Network address:"), reader->GetAddress()))
+        reader->SetAddress(*address);
+}
+
 void TVarlixMonitorMainForm::ObjectEvent(TRInfoObject* /*Obj*/)
 {
     if (model && model->GetRun())
@@ -302,6 +425,10 @@ void TVarlixMonitorMainForm::FormKeyDown(QKeyEvent* Key)
             SetModePrefix(QString(QChar(char16_t(Key->key()))));
             PostMessage(this, WindowMessage::LoadModeLayout);
         }
+        break;
+    // The window's help: the menu item shows the key, the window takes it.
+    case Qt::Key_F1:
+        Help::ShowHelp();
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/DialogSeam.h"
 #include "platform/gui/TRForm.h"
 #include "racedata/TRReceiverBase.h"
 #include "racedata/TRtmcObjectEventDistributor.h"
@@ -18,7 +19,9 @@
 class IRViewBase;
 class QAction;
 class QLabel;
+class TREditMode;
 class TRLayoutSwitcher;
+class TRMainMenus;
 class TRObjectEventReceiver;
 class TRTopBar;
 class TRVelmoraCommand;
@@ -69,7 +72,8 @@ public:
     QString GetModePrefix();
     void SetModePrefix(const QString& Prefix);
 
-    // Detaches and drops every view; the next paint arranges the top bar again.
+    // Ends edit mode, then detaches and drops every view; the next paint
+    // arranges the top bar again.
     void ClearView();
     // Takes a view that the layout loader or the editor created.
     void RegisterView(const std::shared_ptr<IRViewBase>& View);
@@ -93,6 +97,21 @@ public:
     // The exit command: stops the feed, then ends the application.
     void CloseProgram();
 
+    // The menus' operations. Errors reach the default error display.
+    TRMainMenus* GetMenus() const { return menus; }
+    TREditMode* GetEditMode() const { return editMode; }
+    // A new view of that class on the panel; nothing for an unknown name.
+    void AddView(const QString& ClassName);
+    // Removes the selected view, if any.
+    void RemoveSelectedView();
+    // The layout to the file chosen in the save dialog.
+    void SaveViewToFile();
+    // The layout of the file chosen in the open dialog.
+    void LoadViewFromFile();
+    void EditScreenProperties();
+    // Gives the feed reader the address typed into the input box.
+    void ConnectTo();
+
     void ObjectEvent(TRInfoObject* Obj) override;
 
 protected:
@@ -106,14 +125,14 @@ private:
     void DeferredStartup();
     void FitPanelBelowBar();
     void LayoutForRun(const QString& Prefix);
+    void ConnectMenus();
+    ModalDialogs::FileChoice LayoutFileChoice(const QString& Caption) const;
 
     const TRVelmoraInfoReaderOptions readerOptions;
     std::unique_ptr<TTT_ThreadedTimer> timer;
     TRPointerIdleWatch pointerWatch;
     std::shared_ptr<IRViewBase> selectedView;
     std::vector<std::shared_ptr<IRViewBase>> views;
-    // The editor actions that every view offers in its popup menu.
-    QList<QAction*> actionList;
     // The handle moves to the parent of what it frames, which may go first.
     QPointer<TStretchHandle> stretchHandle;
     std::unique_ptr<TRVelmoraInfoReader> reader;
@@ -124,4 +143,6 @@ private:
     const std::shared_ptr<IRObjectEventReceiver> monitorInfoReceiver;
     TRTopBar* topBar = nullptr;
     TRLayoutSwitcher* layoutSwitcher = nullptr;
+    TRMainMenus* menus = nullptr;
+    TREditMode* editMode = nullptr;
 };
