@@ -11,6 +11,11 @@ TREditMode::TREditMode(TRMainMenus& Menus, std::function<QWidget*()> Framed, QOb
     , framed(std::move(Framed))
 {}
 
+void TREditMode::SetStretchHandle(TStretchHandle* Handle)
+{
+    handle = Handle;
+}
+
 bool TREditMode::Editing() const
 {
     return handle && handle->Attached();

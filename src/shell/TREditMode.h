@@ -22,7 +22,7 @@ public:
     TREditMode(TRMainMenus& Menus, std::function<QWidget*()> Framed, QObject* Parent = nullptr);
 
     // The handle exists from the window's deferred start-up on.
-    void SetStretchHandle(TStretchHandle* Handle) { handle = Handle; }
+    void SetStretchHandle(TStretchHandle* Handle);
 
     bool Editing() const;
     void BeginEdit();

@@ -2,6 +2,8 @@
 
 #include "platform/gui/PointerHiding.h"
 #include "shell/TVarlixMonitorMainForm.h"
+#include "platform/gui/TRPanel.h"
+#include "shell/TREditMode.h"
 #include "shell/TRLayoutSwitcher.h"
 #include "views/TRViewBase.h"
 #include "views/ViewRegistry.h"
@@ -9,12 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -29,21 +33,55 @@ QString LabelText(const QWidget* Window, const QString& Name)
     return label ? label->text() : QString();
 }
 
-// Each view of the layout: its class name and the text or accessible name of its
-// control, as a screen reader would tell it.
+// The headings and the rows of a table as its model tells them to screen
+// readers: the shown rows, each with the texts of its shown columns from the
+// left.
+QJsonObject TableJson(const QTableView& Table)
+{
+    const QAbstractItemModel* model = Table.model();
+    const QHeaderView* header = Table.horizontalHeader();
+    QList<int> columns;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            columns.append(logical);
+    }
+    QJsonArray headings;
+    for (int column : columns)
+        headings.append(model->headerData(column, Qt::Horizontal).toString());
+    QJsonArray rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (Table.isRowHidden(row))
+            continue;
+        QJsonArray cells;
+        for (int column : columns)
+            cells.append(model->index(row, column).data().toString());
+        rows.append(cells);
+    }
+    return {{QStringLiteral("headings"), headings}, {QStringLiteral("rows"), rows}};
+}
+
+// Each view of the layout: its class name, where it stands in the window, and
+// what its control tells a screen reader.
 QJsonArray ViewsJson(const TVarlixMonitorMainForm* Window)
 {
     QJsonArray views;
     for (const std::shared_ptr<IRViewBase>& view : Window->GetViews()) {
         const auto* base = dynamic_cast<const TRViewBase*>(view.get());
         const QWidget* control = view->GetControl();
+        if (!control)
+            continue;
         const auto* label = qobject_cast<const QLabel*>(control);
-        views.append(QJsonObject{
+        QJsonObject json{
             {QStringLiteral("className"), base ? base->GetViewClassName() : QString()},
-            {QStringLiteral("text"), label && !label->text().isEmpty()
-                                         ? label->text()
-                                         : (control ? control->accessibleName() : QString())},
-        });
+            {QStringLiteral("text"),
+             label && !label->text().isEmpty() ? label->text() : control->accessibleName()},
+            {QStringLiteral("geometry"),
+             RectJson(QRect(control->mapTo(Window, QPoint(0, 0)), control->size()))},
+        };
+        if (const auto* table = qobject_cast<const QTableView*>(control))
+            json.insert(QStringLiteral("table"), TableJson(*table));
+        views.append(json);
     }
     return views;
 }
@@ -93,6 +131,13 @@ void TRTestHook::WriteState() const
         {QStringLiteral("viewClasses"), QJsonArray::fromStringList(RegisteredViewClasses())},
         {QStringLiteral("layoutFile"), window->GetLayoutSwitcher()->GetCurrentLayoutFile()},
         {QStringLiteral("views"), ViewsJson(window)},
+        {QStringLiteral("modePrefix"), window->GetModePrefix()},
+        {QStringLiteral("panelGeometry"), RectJson(window->pCentral->geometry())},
+        {QStringLiteral("panelColor"), window->pCentral->GetColor()},
+        {QStringLiteral("windowColor"), window->GetColor()},
+        {QStringLiteral("readerAddress"),
+         window->GetReader() ? window->GetReader()->GetAddress() : QString()},
+        {QStringLiteral("editing"), window->GetEditMode()->Editing()},
     };
     QSaveFile file(QDir(folder).filePath(QStringLiteral("state.json")));
     if (file.open(QIODevice::WriteOnly)) {
