@@ -42,6 +42,8 @@ public:
     // Page count, row limit and the hidden first row from the model, then a
     // repaint.
     void UpdateRowCount();
+    // The paging timer's tick: the next page, after the last the first.
+    void NextPage();
 
     // The registration number of the standing at data index Index, or empty.
     virtual QString GetRowKey(qint64 Index) const = 0;
@@ -84,7 +86,6 @@ private:
     TOvcCellData KindData(int Kind, qint64 Index, const QString& Key);
     void UpdatePageCount();
     void SetPageCount(int Value);
-    void NextPage();
     void RepaintMarks();
 
     std::unique_ptr<TTT_ThreadedTimer> pagingTimer;
