@@ -531,6 +531,62 @@ private Q_SLOTS:
         QVERIFY(ink.right() < first.center().x());
     }
 
+    void callbackAttributesArePainted()
+    {
+        LoggedTable logged(2, 2);
+        TOvcTable& table = logged.Table;
+        table.SetGridPenSet(NoLines());
+        table.SetDefaultRowHeight(30);
+        const QString longText(60, u'W');
+        table.SetOnGetCellData([&](int Row, int Col) -> TOvcCellData {
+            if (Row == 1)
+                return Col == 1 ? QStringView(longText) : QStringView();
+            return QStringView(u"W");
+        });
+        table.SetOnGetCellAttributes([](int Row, int Col, TOvcCellAttributes& Attributes) {
+            if (Row == 0)
+                return;
+            Attributes.Color = Col == 1 ? Colors::clYellow : Colors::clWhite;
+            Attributes.Font = TRFont{u"DejaVu Sans"_s, Colors::clRed, 14, true};
+            Attributes.Adjust =
+                Row == 1 ? TOvcTblAdjust::otaCenterLeft : TOvcTblAdjust::otaCenterRight;
+        });
+        logged.Show(QSize(200, 100));
+
+        const QImage shot = Shot(table);
+        const QRect longCell = logged.CellRect(1, 1);
+        QCOMPARE(shot.pixel(longCell.topLeft() + QPoint(1, 1)), Rgb(Colors::clYellow));
+        QVERIFY(!InkBounds(shot, longCell, Colors::clRed).isEmpty());
+        // The long text ends at its cell's edge, and short texts sit at the right.
+        const QRect beyond(longCell.topRight() + QPoint(1, 0), QSize(60, longCell.height()));
+        QVERIFY(InkBounds(shot, beyond, Colors::clRed).isEmpty());
+        const QRect shortCell = logged.CellRect(2, 1);
+        const QRect ink = InkBounds(shot, shortCell, Colors::clRed);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.left() > shortCell.center().x());
+    }
+
+    void wordWrapBreaksLines()
+    {
+        LoggedTable logged(1, 2);
+        TOvcTable& table = logged.Table;
+        table.SetDefaultRowHeight(80);
+        for (int i = 0; i < 2; ++i) {
+            TOvcTCString& cell = *table.Column(i).StringCell();
+            cell.Font = TRFont{u"DejaVu Sans"_s, Colors::clBlue, 12, true};
+            cell.Color = Colors::clWhite;
+            cell.UseWordWrap = i == 1;
+        }
+        table.SetOnGetCellData([](int, int) -> TOvcCellData { return QStringView(u"WW WW WW"); });
+        logged.Show(QSize(200, 200));
+
+        const QImage shot = Shot(table);
+        const int oneLine = InkBounds(shot, logged.CellRect(1, 0), Colors::clBlue).height();
+        const int wrapped = InkBounds(shot, logged.CellRect(1, 1), Colors::clBlue).height();
+        QVERIFY(oneLine > 0);
+        QVERIFY(wrapped > 2 * oneLine);
+    }
+
     void gridPens_data()
     {
         QTest::addColumn<TOvcGridEffect>("effect");
@@ -566,6 +622,27 @@ private Q_SLOTS:
         QCOMPARE(shot.pixel(header.right(), header.center().y()) == Rgb(Colors::clBlue), right);
         QCOMPARE(shot.pixel(header.center().x(), header.bottom()) == Rgb(Colors::clBlue), bottom);
         QCOMPARE(shot.pixel(cell.center()), Rgb(Colors::clWhite));
+    }
+
+    void lockedColumnsDrawTheLockedPen()
+    {
+        LoggedTable logged(2, 3);
+        TOvcTable& table = logged.Table;
+        TOvcGridPenSet pens;
+        pens.NormalGrid = {TOvcGridEffect::geBoth, Qt::SolidLine, Colors::clRed, Colors::clRed};
+        pens.LockedGrid = {TOvcGridEffect::geBoth, Qt::SolidLine, Colors::clBlue, Colors::clBlue};
+        table.SetGridPenSet(pens);
+        table.SetLockedCols(1);
+        logged.Show(QSize(250, 100));
+
+        const QImage shot = Shot(table);
+        for (const auto& [col, color] : {std::pair{0, Colors::clBlue}, {1, Colors::clRed}}) {
+            const QRect cell = logged.CellRect(1, col);
+            QCOMPARE(shot.pixel(cell.right(), cell.center().y()), Rgb(color));
+            QCOMPARE(shot.pixel(cell.center().x(), cell.bottom()), Rgb(color));
+        }
+        table.SetLockedCols(7);
+        QCOMPARE(table.LockedCols(), 2);
     }
 
     void colorUnusedFillsBeyondTheCells()

@@ -1,5 +1,6 @@
 #include "views/layoutfile/ColumnXml.h"
 
+#include "foundation/TextCompare.h"
 #include "views/Pictures.h"
 #include "views/layoutfile/ColorText.h"
 #include "views/layoutfile/XmlFunctions.h"
@@ -150,7 +151,7 @@ QString TblAdjustToStr(TOvcTblAdjust Adjust)
 std::optional<TOvcTblAdjust> StrToTblAdjust(QStringView Name)
 {
     for (std::size_t i = 0; i < AdjustNames.size(); ++i) {
-        if (SameTextLocale(AdjustNames[i], Name))
+        if (SameCompareText(AdjustNames[i], Name))
             return TOvcTblAdjust(i);
     }
     return std::nullopt;

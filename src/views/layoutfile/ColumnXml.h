@@ -38,5 +38,5 @@ void MakeGlyphCell(TOvcTable& Table, int Index);
 
 // "otaDefault" to "otaBottomRight".
 QString TblAdjustToStr(TOvcTblAdjust Adjust);
-// The adjustment of that name, case ignored; nothing for any other text.
+// The adjustment of that name, ASCII case ignored; nothing for any other text.
 std::optional<TOvcTblAdjust> StrToTblAdjust(QStringView Name);

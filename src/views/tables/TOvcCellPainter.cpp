@@ -1,67 +1,86 @@
 #include "views/tables/TOvcCellPainter.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // Pixels between a text and the cell's left and right edges.
 constexpr int TextMargin = 2;
-// Fonts kept before the cache starts again.
+// Fonts, and bytes of text pictures, kept before their cache starts again.
 constexpr std::size_t MostFonts = 16;
+constexpr qint64 MostTextBytes = 32 * 1024 * 1024;
+
+// By adjustment, otaDefault first: the default is centred left, as text cells
+// read best.
+constexpr std::array<Qt::Alignment, 10> Alignments{
+    Qt::AlignVCenter | Qt::AlignLeft,   Qt::AlignTop | Qt::AlignLeft,
+    Qt::AlignTop | Qt::AlignHCenter,    Qt::AlignTop | Qt::AlignRight,
+    Qt::AlignVCenter | Qt::AlignLeft,   Qt::AlignCenter,
+    Qt::AlignVCenter | Qt::AlignRight,  Qt::AlignBottom | Qt::AlignLeft,
+    Qt::AlignBottom | Qt::AlignHCenter, Qt::AlignBottom | Qt::AlignRight};
 
 Qt::Alignment ToQtAlignment(TOvcTblAdjust Adjust)
 {
-    switch (Adjust) {
-    case TOvcTblAdjust::otaTopLeft:
-        return Qt::AlignTop | Qt::AlignLeft;
-    case TOvcTblAdjust::otaTopCenter:
-        return Qt::AlignTop | Qt::AlignHCenter;
-    case TOvcTblAdjust::otaTopRight:
-        return Qt::AlignTop | Qt::AlignRight;
-    case TOvcTblAdjust::otaCenter:
-        return Qt::AlignCenter;
-    case TOvcTblAdjust::otaCenterRight:
-        return Qt::AlignVCenter | Qt::AlignRight;
-    case TOvcTblAdjust::otaBottomLeft:
-        return Qt::AlignBottom | Qt::AlignLeft;
-    case TOvcTblAdjust::otaBottomCenter:
-        return Qt::AlignBottom | Qt::AlignHCenter;
-    case TOvcTblAdjust::otaBottomRight:
-        return Qt::AlignBottom | Qt::AlignRight;
-    case TOvcTblAdjust::otaDefault:
-    case TOvcTblAdjust::otaCenterLeft:
-        break;
-    }
-    return Qt::AlignVCenter | Qt::AlignLeft;
+    return Alignments.at(std::size_t(Adjust));
 }
 
-void DrawLine(QPainter& Painter, const QLine& Line, const TOvcGridPen& Pen)
+bool HasVertical(const TOvcGridPen& Grid)
 {
-    Painter.setPen(QPen(ToQColor(Pen.NormalColor), 0, Pen.Style));
-    Painter.drawLine(Line);
+    return Grid.Effect == TOvcGridEffect::geBoth || Grid.Effect == TOvcGridEffect::geVertical;
+}
+
+bool HasHorizontal(const TOvcGridPen& Grid)
+{
+    return Grid.Effect == TOvcGridEffect::geBoth || Grid.Effect == TOvcGridEffect::geHorizontal;
 }
 } // namespace
 
-QRect TOvcCellPainter::PaintBackground(QPainter& Painter, const QRect& Rect, TColor Color,
-                                       const TOvcGridPen& Grid) const
+QRect TOvcCellPainter::InsideLines(const QRect& Rect, const TOvcGridPen& Grid)
 {
-    Painter.fillRect(Rect, ToQColor(Color, Qt::white));
-    const bool vertical =
-        Grid.Effect == TOvcGridEffect::geBoth || Grid.Effect == TOvcGridEffect::geVertical;
-    const bool horizontal =
-        Grid.Effect == TOvcGridEffect::geBoth || Grid.Effect == TOvcGridEffect::geHorizontal;
-    QRect area = Rect;
-    if (vertical) {
-        DrawLine(Painter, QLine(Rect.topRight(), Rect.bottomRight()), Grid);
-        area.setRight(Rect.right() - 1);
+    return Rect.adjusted(0, 0, HasVertical(Grid) ? -1 : 0, HasHorizontal(Grid) ? -1 : 0);
+}
+
+void TOvcCellPainter::PaintLines(QPainter& Painter, const QRect& Rect,
+                                 const TOvcGridPen& Grid) const
+{
+    PaintVerticalLine(Painter, QRect(Rect.right(), Rect.top(), 1, Rect.height()), Grid);
+    PaintHorizontalLine(Painter, QRect(Rect.left(), Rect.bottom(), Rect.width(), 1), Grid);
+}
+
+void TOvcCellPainter::PaintVerticalLine(QPainter& Painter, const QRect& Line,
+                                        const TOvcGridPen& Grid) const
+{
+    if (HasVertical(Grid))
+        PaintLine(Painter, Line, Grid);
+}
+
+void TOvcCellPainter::PaintHorizontalLine(QPainter& Painter, const QRect& Line,
+                                          const TOvcGridPen& Grid) const
+{
+    if (HasHorizontal(Grid))
+        PaintLine(Painter, Line, Grid);
+}
+
+void TOvcCellPainter::PaintLine(QPainter& Painter, const QRect& Line, const TOvcGridPen& Grid) const
+{
+    const QColor color = ToQColor(Grid.NormalColor);
+    if (Grid.Style == Qt::SolidLine) {
+        Painter.fillRect(Line, color);
+        return;
     }
-    if (horizontal) {
-        DrawLine(Painter, QLine(Rect.bottomLeft(), Rect.bottomRight()), Grid);
-        area.setBottom(Rect.bottom() - 1);
-    }
-    return area;
+    Painter.setPen(QPen(color, 0, Grid.Style));
+    Painter.drawLine(Line.topLeft(), Line.bottomRight());
+}
+
+void TOvcCellPainter::PaintBackground(QPainter& Painter, const QRect& Area, TColor Color) const
+{
+    Painter.fillRect(Area, ToQColor(Color, Qt::white));
 }
 
 void TOvcCellPainter::PaintText(QPainter& Painter, const QRect& Area, QStringView Text,
@@ -69,16 +88,28 @@ void TOvcCellPainter::PaintText(QPainter& Painter, const QRect& Area, QStringVie
 {
     if (Text.isEmpty())
         return;
-    const QFont& font = FontFor(Attributes.Font);
-    if (Painter.font() != font)
-        Painter.setFont(font);
-    const QColor color = Attributes.Font.PenColor();
-    if (Painter.pen().color() != color || Painter.pen().style() != Qt::SolidLine)
-        Painter.setPen(color);
-    const int flags =
-        int(ToQtAlignment(Attributes.Adjust)) | (WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-    Painter.drawText(Area.adjusted(TextMargin, 0, -TextMargin, 0), flags,
-                     QString::fromRawData(Text.data(), Text.size()));
+    FontEntry& entry = EntryFor(Attributes.Font);
+    const QRect area = Area.adjusted(TextMargin, 0, -TextMargin, 0);
+    const Qt::Alignment alignment = ToQtAlignment(Attributes.Adjust);
+    if (WordWrap) {
+        Painter.setFont(entry.Made);
+        Painter.setPen(entry.Font.PenColor());
+        Painter.drawText(area, int(alignment) | Qt::TextWordWrap,
+                         QString::fromRawData(Text.data(), Text.size()));
+        return;
+    }
+    // The engine's device is what the pixels go to (a window's backing store);
+    // asking the widget would look up its screen for every cell.
+    const qreal ratio = Painter.paintEngine()->paintDevice()->devicePixelRatio();
+    const TextPicture& text = PictureOf(entry, Text, ratio);
+    const QPoint ink =
+        QStyle::alignedRect(Qt::LeftToRight, alignment, text.Box, area).topLeft() + text.Offset;
+    const QRect shown = QRect(ink, text.Picture.deviceIndependentSize().toSize()) & area;
+    if (shown.isEmpty())
+        return;
+    Painter.drawPixmap(
+        shown.topLeft(), text.Picture,
+        QRectF(QPointF(shown.topLeft() - ink) * ratio, QSizeF(shown.size()) * ratio));
 }
 
 void TOvcCellPainter::PaintGlyph(QPainter& Painter, const QRect& Area, const TRGlyphStrip& Glyphs,
@@ -102,13 +133,51 @@ void TOvcCellPainter::PaintOutline(QPainter& Painter, const QRect& Area,
     Painter.drawRect(Area.adjusted(0, 0, -1, -1));
 }
 
-const QFont& TOvcCellPainter::FontFor(const TRFont& Font)
+TOvcCellPainter::FontEntry& TOvcCellPainter::EntryFor(const TRFont& Font)
 {
-    for (const auto& [kept, made] : fonts) {
-        if (kept == Font)
-            return made;
+    for (FontEntry& entry : fonts) {
+        if (entry.Font == Font)
+            return entry;
     }
-    if (fonts.size() >= MostFonts)
+    if (fonts.size() >= MostFonts) {
         fonts.clear();
-    return fonts.emplace_back(Font, Font.ToQFont()).second;
+        textBytes = 0;
+    }
+    return fonts.emplace_back(FontEntry{Font, Font.ToQFont(), {}});
+}
+
+const TOvcCellPainter::TextPicture& TOvcCellPainter::PictureOf(FontEntry& Entry, QStringView Text,
+                                                               qreal Ratio)
+{
+    if (Ratio != textRatio) {
+        ForgetTexts();
+        textRatio = Ratio;
+    }
+    if (const auto found = Entry.Texts.find(Text); found != Entry.Texts.end())
+        return found->second;
+    const QString text = Text.toString();
+    const QFontMetrics metrics(Entry.Made);
+    const QRect box(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    // The ink may reach beyond the box (italics, overhanging letters).
+    const QRect ink = box | metrics.boundingRect(text).translated(0, metrics.ascent());
+    QImage image(ink.size() * Ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(Ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(Entry.Made);
+    painter.setPen(Entry.Font.PenColor());
+    painter.drawText(QPoint(-ink.left(), metrics.ascent() - ink.top()), text);
+    painter.end();
+    if (textBytes + image.sizeInBytes() > MostTextBytes)
+        ForgetTexts();
+    textBytes += image.sizeInBytes();
+    TextPicture picture{QPixmap::fromImage(std::move(image)), ink.topLeft(), box.size()};
+    return Entry.Texts.emplace(text, std::move(picture)).first->second;
+}
+
+void TOvcCellPainter::ForgetTexts()
+{
+    for (FontEntry& entry : fonts)
+        entry.Texts.clear();
+    textBytes = 0;
 }

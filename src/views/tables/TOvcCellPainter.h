@@ -6,23 +6,32 @@
 #include "views/tables/TOvcGridPen.h"
 
 #include <QFont>
+#include <QPixmap>
+#include <QString>
 #include <QStringView>
 
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
 class QRect;
 
-// Draws the parts of one table cell. It keeps the fonts it has made, so that
-// painting a table does not build a font per cell.
+// Draws the parts of one table cell. It keeps the fonts it has made and every
+// text it has drawn as a picture, so that painting a table again neither
+// builds a font nor lays out a text per cell: a cell's text is one copy.
 class TOvcCellPainter
 {
 public:
-    // Fills Rect with Color and draws Grid's lines on its right and bottom
-    // edges; returns the area inside the lines.
-    QRect PaintBackground(QPainter& Painter, const QRect& Rect, TColor Color,
-                          const TOvcGridPen& Grid) const;
+    // The part of a cell's Rect that Grid's lines on its right and bottom
+    // edges leave.
+    static QRect InsideLines(const QRect& Rect, const TOvcGridPen& Grid);
+    // Grid's lines on the right and bottom edges of Rect.
+    void PaintLines(QPainter& Painter, const QRect& Rect, const TOvcGridPen& Grid) const;
+    // One line, one pixel wide or high, when Grid draws lines of that kind.
+    void PaintVerticalLine(QPainter& Painter, const QRect& Line, const TOvcGridPen& Grid) const;
+    void PaintHorizontalLine(QPainter& Painter, const QRect& Line, const TOvcGridPen& Grid) const;
+    void PaintBackground(QPainter& Painter, const QRect& Area, TColor Color) const;
+    // Cut at Area's edges. Word-wrapped texts are laid out at every paint.
     void PaintText(QPainter& Painter, const QRect& Area, QStringView Text,
                    const TOvcCellAttributes& Attributes, bool WordWrap);
     // Nothing for a number outside the strip's active glyphs.
@@ -32,7 +41,33 @@ public:
     void PaintOutline(QPainter& Painter, const QRect& Area, const TOvcGridPen& Pen) const;
 
 private:
-    const QFont& FontFor(const TRFont& Font);
+    // A text drawn once: Picture shows the ink, Offset places it against the
+    // text's box, which is what alignment places in a cell.
+    struct TextPicture
+    {
+        QPixmap Picture;
+        QPoint Offset;
+        QSize Box;
+    };
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(QStringView Text) const { return qHash(Text); }
+    };
+    using TextCache = std::unordered_map<QString, TextPicture, TextHash, std::equal_to<>>;
+    struct FontEntry
+    {
+        TRFont Font;
+        QFont Made;
+        TextCache Texts;
+    };
 
-    std::vector<std::pair<TRFont, QFont>> fonts;
+    void PaintLine(QPainter& Painter, const QRect& Line, const TOvcGridPen& Grid) const;
+    FontEntry& EntryFor(const TRFont& Font);
+    const TextPicture& PictureOf(FontEntry& Entry, QStringView Text, qreal Ratio);
+    void ForgetTexts();
+
+    std::vector<FontEntry> fonts;
+    qint64 textBytes = 0;
+    qreal textRatio = 1;
 };

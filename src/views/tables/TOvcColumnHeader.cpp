@@ -15,6 +15,8 @@ TOvcColumnHeader::TOvcColumnHeader(TOvcTable& Table)
     setMinimumSectionSize(0);
     setMaximumSectionSize(TableLimits::MostColumnWidth);
     setDefaultSectionSize(TableLimits::NewColumnWidth);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize TOvcColumnHeader::sizeHint() const
@@ -31,12 +33,14 @@ void TOvcColumnHeader::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(viewport());
     const QRect area = Event->rect();
-    painter.fillRect(area, ToQColor(table.ColorUnused()));
-    const int first = visualIndexAt(area.left());
-    if (first < 0)
+    const QRect sections(-offset(), 0, length(), height());
+    for (const QRect& rest : QRegion(area).subtracted(sections))
+        painter.fillRect(rest, ToQColor(table.ColorUnused()));
+    const QRect shown = area & sections;
+    if (shown.isEmpty())
         return;
-    const int last = visualIndexAt(area.right());
-    for (int visual = first; visual <= (last < 0 ? count() - 1 : last); ++visual) {
+    const int last = visualIndexAt(shown.right());
+    for (int visual = visualIndexAt(shown.left()); visual <= last; ++visual) {
         const int logical = logicalIndex(visual);
         if (!isSectionHidden(logical))
             paintSection(&painter,
@@ -47,5 +51,5 @@ void TOvcColumnHeader::paintEvent(QPaintEvent* Event)
 
 void TOvcColumnHeader::paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const
 {
-    table.PaintCell(*Painter, Rect, 0, visualIndex(LogicalIndex));
+    table.PaintHeaderCell(*Painter, Rect, visualIndex(LogicalIndex));
 }

@@ -3,14 +3,16 @@
 #include "platform/gui/DialogSeam.h"
 #include "views/tables/TOvcCellPainter.h"
 #include "views/tables/TOvcColumnHeader.h"
-#include "views/tables/TOvcTableDelegate.h"
 #include "views/tables/TOvcTableModel.h"
 #include "views/tables/TRSelectColumn.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -32,7 +34,9 @@ TOvcTable::TOvcTable(QWidget* Parent)
 {
     setHorizontalHeader(header);
     setModel(tableModel);
-    setItemDelegate(new TOvcTableDelegate(*this));
+    // The table paints every pixel of its viewport itself.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
@@ -49,7 +53,6 @@ TOvcTable::TOvcTable(QWidget* Parent)
     for (int i = 0; i < TableLimits::NewColumnCount; ++i)
         tableModel->AppendColumn(std::unique_ptr<TOvcTableColumn>(
             new TOvcTableColumn(*this, i, TableLimits::NewColumnWidth)));
-    SetColorUnused(colorUnused);
     SetOptions(options);
     UpdateSelectionBehaviour();
     connect(header, &QHeaderView::sectionResized, this,
@@ -172,9 +175,6 @@ void TOvcTable::SetDisplayOnly(bool Value)
 void TOvcTable::SetColorUnused(TColor Value)
 {
     colorUnused = Value;
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Base, ToQColor(Value));
-    viewport()->setPalette(palette);
     InvalidateTable();
 }
 
@@ -302,6 +302,15 @@ void TOvcTable::UnlockRedraw()
     pendingCells = QRegion();
 }
 
+// Cells are painted here rather than by a delegate: one painter and no style
+// options per cell.
+void TOvcTable::paintEvent(QPaintEvent* Event)
+{
+    QPainter painter(viewport());
+    for (const QRect& area : Event->region())
+        PaintCells(painter, area);
+}
+
 void TOvcTable::keyPressEvent(QKeyEvent* Event)
 {
     if (onKeyDown)
@@ -331,34 +340,98 @@ QString TOvcTable::HeadingText(int ColNum) const
     return GetColumnHeading(ColNum);
 }
 
-void TOvcTable::PaintCell(QPainter& Painter, const QRect& Rect, int RowNum, int ColNum) const
+void TOvcTable::PaintCells(QPainter& Painter, const QRect& Area) const
+{
+    const QHeaderView& rows = *verticalHeader();
+    const QRect cells(-header->offset(), -rows.offset(), header->length(), rows.length());
+    const QColor unused = ToQColor(colorUnused);
+    for (const QRect& rest : QRegion(Area).subtracted(cells))
+        Painter.fillRect(rest, unused);
+    const QRect shown = Area & cells;
+    if (shown.isEmpty())
+        return;
+    QVarLengthArray<ShownColumn, 32> columns;
+    const int lastCol = header->visualIndexAt(shown.right());
+    for (int col = header->visualIndexAt(shown.left()); col <= lastCol; ++col) {
+        const int logical = header->logicalIndex(col);
+        if (!header->isSectionHidden(logical))
+            columns.append({col, header->sectionViewportPosition(logical),
+                            header->sectionSize(logical), &GridPen(1, col)});
+    }
+    const int firstRow = rows.visualIndexAt(shown.top());
+    const int lastRow = rows.visualIndexAt(shown.bottom());
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (rows.isSectionHidden(row))
+            continue;
+        const int top = rows.sectionViewportPosition(row);
+        for (const ShownColumn& column : columns) {
+            const QRect rect(column.Left, top, column.Width, rows.sectionSize(row));
+            PaintCell(Painter, TOvcCellPainter::InsideLines(rect, *column.Grid), row + 1,
+                      column.Position);
+        }
+        PaintRowLine(Painter, columns, top + rows.sectionSize(row) - 1);
+    }
+    // Each column's line runs the height of every row painted at once.
+    const int top = rows.sectionViewportPosition(firstRow);
+    const int height = rows.sectionViewportPosition(lastRow) + rows.sectionSize(lastRow) - top;
+    for (const ShownColumn& column : columns)
+        cellPainter->PaintVerticalLine(
+            Painter, QRect(column.Left + column.Width - 1, top, 1, height), *column.Grid);
+}
+
+// The line under one row, in one piece per run of columns with the same pen.
+void TOvcTable::PaintRowLine(QPainter& Painter, std::span<const ShownColumn> Columns, int Y) const
+{
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        if (i + 1 < Columns.size() && Columns[i + 1].Grid == Columns[i].Grid)
+            continue;
+        const int left = Columns[first].Left;
+        cellPainter->PaintHorizontalLine(
+            Painter, QRect(left, Y, Columns[i].Left + Columns[i].Width - left, 1),
+            *Columns[i].Grid);
+        first = i + 1;
+    }
+}
+
+void TOvcTable::PaintHeaderCell(QPainter& Painter, const QRect& Rect, int ColNum) const
+{
+    const TOvcGridPen& grid = GridPen(0, ColNum);
+    PaintCell(Painter, TOvcCellPainter::InsideLines(Rect, grid), 0, ColNum);
+    cellPainter->PaintLines(Painter, Rect, grid);
+}
+
+const TOvcGridPen& TOvcTable::GridPen(int RowNum, int ColNum) const
+{
+    return RowNum == 0 || ColNum < lockedCols ? gridPenSet.LockedGrid : gridPenSet.NormalGrid;
+}
+
+void TOvcTable::PaintCell(QPainter& Painter, const QRect& Area, int RowNum, int ColNum) const
 {
     TOvcCellAttributes attributes = CellAttributes(RowNum, ColNum);
-    const bool locked = RowNum == 0 || ColNum < lockedCols;
     const bool active = !displayOnly && RowNum > 0 &&
                         currentIndex() == tableModel->index(RowNum - 1, LogicalOf(ColNum));
     if (active) {
         attributes.Color = Colors::clHighlight;
         attributes.Font.Color = Colors::clHighlightText;
     }
-    const QRect area = cellPainter->PaintBackground(
-        Painter, Rect, attributes.Color, locked ? gridPenSet.LockedGrid : gridPenSet.NormalGrid);
+    cellPainter->PaintBackground(Painter, Area, attributes.Color);
     const TOvcTableColumn& column = Column(ColNum);
     if (RowNum == 0) {
-        cellPainter->PaintText(Painter, area, HeadingText(ColNum), attributes, colHead.UseWordWrap);
+        cellPainter->PaintText(Painter, Area, HeadingText(ColNum), attributes, colHead.UseWordWrap);
     } else {
         const TOvcCellData data = CellData(RowNum, ColNum);
         if (const auto* text = std::get_if<QStringView>(&data))
-            cellPainter->PaintText(Painter, area, *text, attributes,
+            cellPainter->PaintText(Painter, Area, *text, attributes,
                                    column.StringCell()->UseWordWrap);
         else if (const auto* glyph = std::get_if<int>(&data))
-            cellPainter->PaintGlyph(Painter, area, column.GlyphCell()->Glyphs, *glyph,
+            cellPainter->PaintGlyph(Painter, Area, column.GlyphCell()->Glyphs, *glyph,
                                     attributes.Adjust);
     }
     if (active) {
         const bool focused = hasFocus() || viewport()->hasFocus();
         cellPainter->PaintOutline(
-            Painter, area, focused ? gridPenSet.CellWhenFocused : gridPenSet.CellWhenUnfocused);
+            Painter, Area, focused ? gridPenSet.CellWhenFocused : gridPenSet.CellWhenUnfocused);
     }
 }
 

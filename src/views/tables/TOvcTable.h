@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <variant>
 
 class TOvcCellPainter;
@@ -138,7 +139,8 @@ public:
     void SetOnKeyDown(TOvcKeyDownEvent Handler);
 
     // What a paint of that cell shows and with which look, asked from the
-    // callbacks now. The header row shows no data.
+    // callbacks now. The header row and rows beyond RowLimit() show no data;
+    // ColNum must be a column's position, as for Column().
     TOvcCellData CellData(int RowNum, int ColNum) const;
     TOvcCellAttributes CellAttributes(int RowNum, int ColNum) const;
 
@@ -156,13 +158,13 @@ public:
     void UnlockRedraw();
 
 protected:
+    void paintEvent(QPaintEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void keyboardSearch(const QString& Search) override;
 
 private:
     friend class TOvcColumnHeader;
     friend class TOvcTableColumn;
-    friend class TOvcTableDelegate;
     friend class TOvcTableModel;
 
     // The display position of a model column and back.
@@ -170,7 +172,20 @@ private:
     int LogicalOf(int ColNum) const;
     // The text painted in the heading of position ColNum.
     QString HeadingText(int ColNum) const;
-    void PaintCell(QPainter& Painter, const QRect& Rect, int RowNum, int ColNum) const;
+    // A column that a paint shows, with the pen of its lines.
+    struct ShownColumn
+    {
+        int Position;
+        int Left;
+        int Width;
+        const TOvcGridPen* Grid;
+    };
+    void PaintCells(QPainter& Painter, const QRect& Area) const;
+    void PaintRowLine(QPainter& Painter, std::span<const ShownColumn> Columns, int Y) const;
+    void PaintHeaderCell(QPainter& Painter, const QRect& Rect, int ColNum) const;
+    const TOvcGridPen& GridPen(int RowNum, int ColNum) const;
+    // What lies inside the cell's grid lines.
+    void PaintCell(QPainter& Painter, const QRect& Area, int RowNum, int ColNum) const;
     void ApplyColumnLook(const TOvcTableColumn& Column);
     void ColumnResizedByUser(int Logical, int NewSize);
     void Invalidate(QRegion& Pending, QWidget& Area, const QRect& Rect);

@@ -3,6 +3,7 @@
 #include "views/tables/TOvcTable.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 TOvcTableColumn::TOvcTableColumn(TOvcTable& Owner, int Id, int Width)
     : table(Owner)
@@ -22,14 +23,24 @@ std::unique_ptr<TRExtraColumnSettings> TOvcTableColumn::TakeColumnObject()
     return std::move(columnObject);
 }
 
+namespace {
+// Paints ask for every cell: the cell classes are final, so their exact type
+// answers faster than a cast that searches the class tree.
+template <class Cell>
+Cell* CellAs(TOvcTableCell* Own)
+{
+    return Own && typeid(*Own) == typeid(Cell) ? static_cast<Cell*>(Own) : nullptr;
+}
+} // namespace
+
 TOvcTCString* TOvcTableColumn::StringCell() const
 {
-    return dynamic_cast<TOvcTCString*>(defaultCell.get());
+    return CellAs<TOvcTCString>(defaultCell.get());
 }
 
 TOvcTCGlyph* TOvcTableColumn::GlyphCell() const
 {
-    return dynamic_cast<TOvcTCGlyph*>(defaultCell.get());
+    return CellAs<TOvcTCGlyph>(defaultCell.get());
 }
 
 void TOvcTableColumn::SetDefaultCell(std::unique_ptr<TOvcTableCell> Cell)
