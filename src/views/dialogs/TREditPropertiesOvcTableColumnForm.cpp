@@ -2,16 +2,16 @@
 
 #include "platform/gui/DialogSeam.h"
 #include "platform/gui/TRStaticText.h"
+#include "views/dialogs/EllipsisButton.h"
 #include "views/dialogs/OkCancelButtons.h"
 #include "views/dialogs/SamplePicks.h"
+#include "views/dialogs/TRGroupRows.h"
 #include "views/tables/TOvcTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,51 +20,19 @@
 #include <array>
 
 namespace {
+// Room for the sample text at the usual cell font sizes.
+constexpr QSize SampleSize(180, 40);
+
 // The grid's cell adjustments in their order.
 constexpr std::array<QStringView, 10> AdjustTexts{
     u"Default", u"Top Left",     u"Top Center",  u"Top Right",     u"Center Left",
     u"Center",  u"Center Right", u"Bottom Left", u"Bottom Center", u"Bottom Right"};
 
-// Builds the group's controls row by row: a label in the first column and its
-// control in the second.
-class GroupRows
-{
-public:
-    GroupRows(const QString& Name, const QString& Caption)
-        : group(new QGroupBox(Caption))
-        , rows(new QGridLayout(group))
-    {
-        group->setObjectName(Name);
-    }
-
-    QGroupBox* Group() const { return group; }
-
-    void Add(const QString& LabelName, const QString& Caption, QWidget* Control,
-             QWidget* Extra = nullptr)
-    {
-        auto* label = new QLabel(Caption);
-        label->setObjectName(LabelName);
-        label->setBuddy(Control);
-        rows->addWidget(label, next, 0);
-        rows->addWidget(Control, next, 1);
-        if (Extra)
-            rows->addWidget(Extra, next, 2);
-        ++next;
-    }
-    void Add(QWidget* Control) { rows->addWidget(Control, next++, 1, 1, -1); }
-
-private:
-    QGroupBox* group;
-    QGridLayout* rows;
-    int next = 0;
-};
-
+// A "..." button that runs Click.
 template <class Dialog>
-QPushButton* CreateEllipsisButton(const QString& Name, Dialog* Owner, void (Dialog::*Click)())
+QPushButton* CreateClickButton(const QString& Name, Dialog* Owner, void (Dialog::*Click)())
 {
-    auto* button = new QPushButton(QStringLiteral("..."));
-    button->setObjectName(Name);
-    button->setAutoDefault(false);
+    QPushButton* button = CreateEllipsisButton(Name);
     QObject::connect(button, &QPushButton::clicked, Owner, Click);
     return button;
 }
@@ -107,31 +75,31 @@ TREditPropertiesOvcTableColumnForm::TREditPropertiesOvcTableColumnForm(QWidget* 
     stCelltextFont->setObjectName(QStringLiteral("stCelltextFont"));
     stCelltextFont->setText(QStringLiteral("Aa Bb Cc Dd Ee Ff Gg"));
     stCelltextFont->setFrameShape(QFrame::Box);
+    stCelltextFont->setMinimumSize(SampleSize);
     stCelltextFont->installEventFilter(this);
 
-    GroupRows caption(QStringLiteral("GroupBox1"), QStringLiteral("Caption"));
+    TRGroupRows caption(QStringLiteral("GroupBox1"), QStringLiteral("Caption"));
     caption.Add(QStringLiteral("StaticText1"), QStringLiteral("Text:"), eText);
     caption.Add(QStringLiteral("StaticText2"), QStringLiteral("Font:"),
-                CreateEllipsisButton(QStringLiteral("bHeaderFont"), this, &Form::bHeaderFontClick));
+                CreateClickButton(QStringLiteral("bHeaderFont"), this, &Form::bHeaderFontClick));
     caption.Add(QStringLiteral("StaticText8"), QStringLiteral("Font color:"),
-                CreateEllipsisButton(QStringLiteral("bFontColor"), this, &Form::bFontColorClick));
-    caption.Add(
-        QStringLiteral("StaticText3"), QStringLiteral("Color:"),
-        CreateEllipsisButton(QStringLiteral("bHeaderColor"), this, &Form::bHeaderColorClick));
+                CreateClickButton(QStringLiteral("bFontColor"), this, &Form::bFontColorClick));
+    caption.Add(QStringLiteral("StaticText3"), QStringLiteral("Color:"),
+                CreateClickButton(QStringLiteral("bHeaderColor"), this, &Form::bHeaderColorClick));
     caption.Add(QStringLiteral("StaticText5"), QStringLiteral("Align:"), cbHeadingAlign);
     caption.Add(cbHeadingWordwrap);
 
-    GroupRows cellText(QStringLiteral("gbText"), QStringLiteral("Cell text"));
+    TRGroupRows cellText(QStringLiteral("gbText"), QStringLiteral("Cell text"));
     cellText.Add(
         QStringLiteral("StaticText4"), QStringLiteral("Font:"),
-        CreateEllipsisButton(QStringLiteral("bCelltextFont"), this, &Form::bCelltextFontClick),
+        CreateClickButton(QStringLiteral("bCelltextFont"), this, &Form::bCelltextFontClick),
         stCelltextFont);
     cellText.Add(
         QStringLiteral("StaticText9"), QStringLiteral("Font color:"),
-        CreateEllipsisButton(QStringLiteral("bCellFontColor"), this, &Form::bCellFontColorClick));
+        CreateClickButton(QStringLiteral("bCellFontColor"), this, &Form::bCellFontColorClick));
     cellText.Add(
         QStringLiteral("StaticText6"), QStringLiteral("Color:"),
-        CreateEllipsisButton(QStringLiteral("bCelltextColor"), this, &Form::bCelltextColorClick));
+        CreateClickButton(QStringLiteral("bCelltextColor"), this, &Form::bCelltextColorClick));
     cellText.Add(QStringLiteral("StaticText7"), QStringLiteral("Align:"), cbcellTextAlign);
     cellText.Add(cbCelltextWordwrap);
 

@@ -1,9 +1,11 @@
 #include "views/dialogs/TREditPropertiesOvcTableForm.h"
 
 #include "platform/gui/TRStaticText.h"
+#include "views/dialogs/EllipsisButton.h"
 #include "views/dialogs/OkCancelButtons.h"
 #include "views/dialogs/SamplePicks.h"
 #include "views/dialogs/TPBSpinEdit.h"
+#include "views/dialogs/TRGroupRows.h"
 #include "views/tables/TOvcTable.h"
 
 #include <QCheckBox>
@@ -23,40 +25,23 @@ constexpr int Highest = 1000;
 constexpr int Initial = 10;
 } // namespace FieldRange
 
-QGroupBox* CreateGroup(const QString& Name, const QString& Caption)
-{
-    auto* group = new QGroupBox(Caption);
-    group->setObjectName(Name);
-    new QGridLayout(group);
-    return group;
-}
+constexpr QSize SampleSize(80, 21);
 
-QGridLayout& GridOf(QGroupBox& Group)
-{
-    return static_cast<QGridLayout&>(*Group.layout());
-}
-
-QCheckBox* AddCheckBox(QGroupBox& Group, int Row, const QString& Name, const QString& Caption)
+QCheckBox* CreateCheckBox(const QString& Name, const QString& Caption)
 {
     auto* box = new QCheckBox(Caption);
     box->setObjectName(Name);
-    GridOf(Group).addWidget(box, Row, 0, 1, -1);
     return box;
 }
 
-QLabel* CreateLabel(const QString& Name, const QString& Caption)
+TPBSpinEdit* CreateSpinEdit(const QString& Name)
 {
-    auto* label = new QLabel(Caption);
-    label->setObjectName(Name);
-    return label;
-}
-
-QPushButton* CreateEllipsisButton(const QString& Name)
-{
-    auto* button = new QPushButton(QStringLiteral("..."));
-    button->setObjectName(Name);
-    button->setAutoDefault(false);
-    return button;
+    auto* field = new TPBSpinEdit;
+    field->setObjectName(Name);
+    field->SetMinValue(FieldRange::Lowest);
+    field->SetMaxValue(FieldRange::Highest);
+    field->SetValue(FieldRange::Initial);
+    return field;
 }
 
 // A framed label that shows a colour as its background, or a sample text in
@@ -67,7 +52,7 @@ TRStaticText* CreateSample(const QString& Name, const QString& Caption)
     sample->setObjectName(Name);
     sample->setText(Caption);
     sample->setFrameShape(QFrame::Box);
-    sample->setMinimumSize(80, 21);
+    sample->setMinimumSize(SampleSize);
     return sample;
 }
 
@@ -137,6 +122,10 @@ TREditPropertiesOvcTableForm::ReadBack(TOvcTable& Grid) const
         settings.maxRowLimit = spEditNumberOfRows->CheckValue(rows) + 1;
         settings.enablePaging = cbEnablePaging->isChecked();
         settings.startingRow = speditFirstRow->CheckValue(speditFirstRow->Value());
+    } else {
+        settings.maxRowLimit = 0;
+        settings.enablePaging = false;
+        settings.startingRow = 1;
     }
 
     Grid.SetColorUnused(stColor->GetColor());
@@ -184,63 +173,63 @@ void TREditPropertiesOvcTableForm::UpdateRowControls()
 
 QGroupBox* TREditPropertiesOvcTableForm::CreateRowsGroup()
 {
-    QGroupBox* group = CreateGroup(QStringLiteral("GroupBox1"), QStringLiteral("rows"));
-    cbNoLimit = AddCheckBox(*group, 0, QStringLiteral("cbNoLimit"),
-                            QStringLiteral("No limit is number of rows"));
+    TRGroupRows rows(QStringLiteral("GroupBox1"), QStringLiteral("rows"));
+    cbNoLimit =
+        CreateCheckBox(QStringLiteral("cbNoLimit"), QStringLiteral("No limit is number of rows"));
     connect(cbNoLimit, &QCheckBox::toggled, this, &TREditPropertiesOvcTableForm::UpdateRowControls);
-    spEditNumberOfRows = AddSpinEdit(*group, 1, QStringLiteral("spEditNumberOfRows"),
-                                     QStringLiteral("number of rows:"), l_spEditNumberOfRows);
-    speditFirstRow = AddSpinEdit(*group, 2, QStringLiteral("speditFirstRow"),
-                                 QStringLiteral("first row"), l_speditFirstRow);
-    return group;
+    rows.Add(cbNoLimit);
+    spEditNumberOfRows = CreateSpinEdit(QStringLiteral("spEditNumberOfRows"));
+    l_spEditNumberOfRows = rows.Add(QStringLiteral("l_spEditNumberOfRows"),
+                                    QStringLiteral("number of rows:"), spEditNumberOfRows);
+    speditFirstRow = CreateSpinEdit(QStringLiteral("speditFirstRow"));
+    l_speditFirstRow =
+        rows.Add(QStringLiteral("l_speditFirstRow"), QStringLiteral("first row"), speditFirstRow);
+    return rows.Group();
 }
 
 QGroupBox* TREditPropertiesOvcTableForm::CreatePagingGroup()
 {
-    QGroupBox* group = CreateGroup(QStringLiteral("gbPaging"), QStringLiteral("paging"));
+    TRGroupRows rows(QStringLiteral("gbPaging"), QStringLiteral("paging"));
     cbEnablePaging =
-        AddCheckBox(*group, 0, QStringLiteral("cbEnablePaging"), QStringLiteral("enable paging"));
-    spEditPageTime = AddSpinEdit(*group, 1, QStringLiteral("spEditPageTime"),
-                                 QStringLiteral("paging time"), l_spEditPageTime);
-    return group;
+        CreateCheckBox(QStringLiteral("cbEnablePaging"), QStringLiteral("enable paging"));
+    rows.Add(cbEnablePaging);
+    spEditPageTime = CreateSpinEdit(QStringLiteral("spEditPageTime"));
+    l_spEditPageTime =
+        rows.Add(QStringLiteral("l_spEditPageTime"), QStringLiteral("paging time"), spEditPageTime);
+    return rows.Group();
 }
 
 QGroupBox* TREditPropertiesOvcTableForm::CreateColorsGroup()
 {
-    QGroupBox* group = CreateGroup(QStringLiteral("GroupBox3"), QStringLiteral("colors"));
-    stColor =
-        AddSwatch(*group, 0, u"StaticText6", u"background Color:", u"bCelltextColor", u"stColor");
+    TRGroupRows rows(QStringLiteral("GroupBox3"), QStringLiteral("colors"));
+    stColor = AddSwatch(rows, u"StaticText6", u"background Color:", u"bCelltextColor", u"stColor");
     stGridColor =
-        AddSwatch(*group, 1, u"StaticText1", u"cell grid Color:", u"bGridColor", u"stGridColor");
-    stHeaderGridColor = AddSwatch(*group, 2, u"StaticText2", u"header grid Color:", u"Button1",
-                                  u"stHeaderGridColor");
-    cbShowGrid = AddCheckBox(*group, 3, QStringLiteral("cbShowGrid"), QStringLiteral("show grid"));
-    return group;
+        AddSwatch(rows, u"StaticText1", u"cell grid Color:", u"bGridColor", u"stGridColor");
+    stHeaderGridColor =
+        AddSwatch(rows, u"StaticText2", u"header grid Color:", u"Button1", u"stHeaderGridColor");
+    cbShowGrid = CreateCheckBox(QStringLiteral("cbShowGrid"), QStringLiteral("show grid"));
+    rows.Add(cbShowGrid);
+    return rows.Group();
 }
 
 QGroupBox* TREditPropertiesOvcTableForm::CreateAlternatingGroup()
 {
-    QGroupBox* group =
-        CreateGroup(QStringLiteral("GroupBox4"), QStringLiteral("Alternating colors"));
-    cbUseAlternatingColors = AddCheckBox(*group, 0, QStringLiteral("cbUseAlternatingColors"),
-                                         QStringLiteral("use alternating colors"));
-    GridOf(*group).addWidget(CreateRowColorsGroup(QStringLiteral("GroupBox5"),
-                                                  QStringLiteral("even rows"), u"Even",
-                                                  stEvenFontColor, stEvenCellColor),
-                             1, 0);
-    GridOf(*group).addWidget(CreateRowColorsGroup(QStringLiteral("GroupBox6"),
-                                                  QStringLiteral("odd rows"), u"Odd",
-                                                  stOddFontColor, stOddCellColor),
-                             1, 1);
-    return group;
+    TRGroupRows rows(QStringLiteral("GroupBox4"), QStringLiteral("Alternating colors"));
+    cbUseAlternatingColors = CreateCheckBox(QStringLiteral("cbUseAlternatingColors"),
+                                            QStringLiteral("use alternating colors"));
+    rows.Add(cbUseAlternatingColors);
+    rows.Add(CreateRowColorsGroup(QStringLiteral("GroupBox5"), QStringLiteral("even rows"), u"Even",
+                                  stEvenFontColor, stEvenCellColor),
+             CreateRowColorsGroup(QStringLiteral("GroupBox6"), QStringLiteral("odd rows"), u"Odd",
+                                  stOddFontColor, stOddCellColor));
+    return rows.Group();
 }
 
 QGroupBox* TREditPropertiesOvcTableForm::CreateLineColorGroup()
 {
-    QGroupBox* group = CreateGroup(QStringLiteral("gbColor"), QStringLiteral("line color"));
-    stLineColor =
-        AddSwatch(*group, 0, u"StaticText3", u"line color:", u"bLineColor", u"stLineColor");
-    return group;
+    TRGroupRows rows(QStringLiteral("gbColor"), QStringLiteral("line color"));
+    stLineColor = AddSwatch(rows, u"StaticText3", u"line color:", u"bLineColor", u"stLineColor");
+    return rows.Group();
 }
 
 QGroupBox* TREditPropertiesOvcTableForm::CreateRowColorsGroup(const QString& Name,
@@ -249,16 +238,13 @@ QGroupBox* TREditPropertiesOvcTableForm::CreateRowColorsGroup(const QString& Nam
                                                               TRStaticText*& FontSample,
                                                               TRStaticText*& CellSample)
 {
-    QGroupBox* group = CreateGroup(Name, Caption);
+    TRGroupRows rows(Name, Caption);
     FontSample = CreateSample(u"st" % Side % u"FontColor", QStringLiteral("Font color:"));
     CellSample = CreateSample(u"st" % Side % u"CellColor", QStringLiteral("Cell color:"));
     QPushButton* fontButton = CreateEllipsisButton(u"b" % Side % u"FontColor");
     QPushButton* cellButton = CreateEllipsisButton(u"b" % Side % u"CellColor");
-    QGridLayout& rows = GridOf(*group);
-    rows.addWidget(FontSample, 0, 0);
-    rows.addWidget(fontButton, 0, 1);
-    rows.addWidget(CellSample, 1, 0);
-    rows.addWidget(cellButton, 1, 1);
+    rows.Add(FontSample, fontButton);
+    rows.Add(CellSample, cellButton);
     connect(fontButton, &QPushButton::clicked, this, [this, FontSample, CellSample] {
         if (PickSampleFontColor(this, *FontSample))
             SetSampleFontColor(*CellSample, FontSample->GetFont().Color);
@@ -267,40 +253,18 @@ QGroupBox* TREditPropertiesOvcTableForm::CreateRowColorsGroup(const QString& Nam
         if (PickSampleColor(this, *FontSample))
             CellSample->SetColor(FontSample->GetColor());
     });
-    return group;
+    return rows.Group();
 }
 
-TRStaticText* TREditPropertiesOvcTableForm::AddSwatch(QGroupBox& Group, int Row,
-                                                      QStringView LabelName, QStringView Caption,
-                                                      QStringView ButtonName,
+TRStaticText* TREditPropertiesOvcTableForm::AddSwatch(TRGroupRows& Rows, QStringView LabelName,
+                                                      QStringView Caption, QStringView ButtonName,
                                                       QStringView SwatchName)
 {
-    QLabel* label = CreateLabel(LabelName.toString(), Caption.toString());
     QPushButton* button = CreateEllipsisButton(ButtonName.toString());
     TRStaticText* swatch = CreateSample(SwatchName.toString(), QString());
-    swatch->setAccessibleName(label->text());
-    label->setBuddy(button);
-    QGridLayout& rows = GridOf(Group);
-    rows.addWidget(label, Row, 0);
-    rows.addWidget(button, Row, 1);
-    rows.addWidget(swatch, Row, 2);
+    swatch->setAccessibleName(Caption.toString());
+    Rows.Add(LabelName.toString(), Caption.toString(), button, swatch);
     connect(button, &QPushButton::clicked, this,
             [this, swatch] { PickSampleColor(this, *swatch); });
     return swatch;
-}
-
-TPBSpinEdit* TREditPropertiesOvcTableForm::AddSpinEdit(QGroupBox& Group, int Row,
-                                                       const QString& Name, const QString& Caption,
-                                                       QLabel*& Label)
-{
-    Label = CreateLabel(u"l_" % Name, Caption);
-    auto* field = new TPBSpinEdit;
-    field->setObjectName(Name);
-    field->SetMinValue(FieldRange::Lowest);
-    field->SetMaxValue(FieldRange::Highest);
-    field->SetValue(FieldRange::Initial);
-    Label->setBuddy(field);
-    GridOf(Group).addWidget(Label, Row, 0);
-    GridOf(Group).addWidget(field, Row, 1);
-    return field;
 }

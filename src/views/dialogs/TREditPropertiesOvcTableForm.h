@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class TOvcTable;
 class TPBSpinEdit;
+class TRGroupRows;
 class TRStaticText;
 
 // The table dialog of the table views: row limit, first row, paging, the
@@ -70,10 +71,8 @@ private:
     QGroupBox* CreateRowColorsGroup(const QString& Name, const QString& Caption, QStringView Side,
                                     TRStaticText*& FontSample, TRStaticText*& CellSample);
     // A row of a label, a "..." button and the swatch whose colour it picks.
-    TRStaticText* AddSwatch(QGroupBox& Group, int Row, QStringView LabelName, QStringView Caption,
+    TRStaticText* AddSwatch(TRGroupRows& Rows, QStringView LabelName, QStringView Caption,
                             QStringView ButtonName, QStringView SwatchName);
-    TPBSpinEdit* AddSpinEdit(QGroupBox& Group, int Row, const QString& Name, const QString& Caption,
-                             QLabel*& Label);
 
     QCheckBox* cbNoLimit = nullptr;
     QLabel* l_spEditNumberOfRows = nullptr;

@@ -1,6 +1,7 @@
 #include "views/dialogs/TREditPropertiesViewFlagState.h"
 
 #include "platform/gui/TRStaticText.h"
+#include "views/dialogs/EllipsisButton.h"
 #include "views/dialogs/OkCancelButtons.h"
 #include "views/dialogs/SamplePicks.h"
 
@@ -28,13 +29,6 @@ TRStaticText* CreateSample(QWidget* Parent, const QString& Name, const QString& 
     return sample;
 }
 
-QPushButton* CreateEllipsisButton(QWidget* Parent, const QString& Name)
-{
-    auto* button = new QPushButton(QStringLiteral("..."), Parent);
-    button->setObjectName(Name);
-    button->setAutoDefault(false);
-    return button;
-}
 } // namespace
 
 TREditPropertiesViewFlagState::TREditPropertiesViewFlagState(QWidget* Parent)
@@ -55,8 +49,8 @@ TREditPropertiesViewFlagState::TREditPropertiesViewFlagState(QWidget* Parent)
     stFont = CreateSample(this, QStringLiteral("stFont"),
                           QStringLiteral("Finish - Green - Red - Yellow"), Colors::clSilver,
                           QSize(377, 49));
-    QPushButton* bFont = CreateEllipsisButton(this, QStringLiteral("bFont"));
-    QPushButton* bFontColor = CreateEllipsisButton(this, QStringLiteral("bFontColor"));
+    QPushButton* bFont = CreateEllipsisButton(QStringLiteral("bFont"), this);
+    QPushButton* bFontColor = CreateEllipsisButton(QStringLiteral("bFontColor"), this);
     fontRows->addWidget(new QLabel(QStringLiteral("Font:"), this), 0, 0);
     fontRows->addWidget(new QLabel(QStringLiteral("Font color:"), this), 1, 0);
     fontRows->addWidget(stFont, 0, 1);
@@ -137,7 +131,7 @@ TRStaticText* TREditPropertiesViewFlagState::AddSwatch(QGridLayout& Colors, int 
 {
     QWidget* group = Colors.parentWidget();
     TRStaticText* swatch = CreateSample(group, u"st" % Flag, Flag, Color, QSize(97, 25));
-    QPushButton* button = CreateEllipsisButton(group, u"bColor" % Flag);
+    QPushButton* button = CreateEllipsisButton(u"bColor" % Flag, group);
     Colors.addWidget(swatch, Row, 0);
     Colors.addWidget(button, Row, 1);
     connect(button, &QPushButton::clicked, this,

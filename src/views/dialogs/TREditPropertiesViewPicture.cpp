@@ -2,6 +2,7 @@
 
 #include "foundation/RegistrySettings.h"
 #include "platform/gui/DialogSeam.h"
+#include "views/dialogs/EllipsisButton.h"
 #include "views/dialogs/OkCancelButtons.h"
 #include "views/values/PictureFile.h"
 
@@ -17,9 +18,7 @@ TREditPropertiesViewPicture::TREditPropertiesViewPicture(QWidget* Parent)
 {
     setWindowTitle(QStringLiteral("Edit picture view properties"));
     eLabel->setObjectName(QStringLiteral("eLabel"));
-    auto* bFont = new QPushButton(QStringLiteral("..."), this);
-    bFont->setObjectName(QStringLiteral("bFont"));
-    bFont->setAutoDefault(false);
+    QPushButton* bFont = CreateEllipsisButton(QStringLiteral("bFont"), this);
     connect(bFont, &QPushButton::clicked, this, &TREditPropertiesViewPicture::bFontClick);
 
     auto* fileRow = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "views/dialogs/TREditPropertiesViewTextBase.h"
 
 #include "platform/gui/DialogSeam.h"
+#include "views/dialogs/EllipsisButton.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -114,9 +115,7 @@ void TREditPropertiesViewTextBase::AddButtonRow(const QString& LabelName, const 
 {
     auto* label = new QLabel(LabelText);
     label->setObjectName(LabelName);
-    auto* button = new QPushButton(QStringLiteral("..."));
-    button->setObjectName(ButtonName);
-    button->setAutoDefault(false);
+    QPushButton* button = CreateEllipsisButton(ButtonName);
     label->setBuddy(button);
     connect(button, &QPushButton::clicked, this, Click);
     AddRow(label, button);

@@ -1,9 +1,11 @@
 #include "views/dialogs/TPBSpinEdit.h"
 
+#include "support/DialogControls.h"
 #include "views/dialogs/OkCancelButtons.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,12 +48,6 @@ struct FieldDialog
     }
 };
 
-void TypeText(TPBSpinEdit& field, const QString& text)
-{
-    EditOf(field).selectAll();
-    QTest::keyClick(&field, Qt::Key_Delete);
-    QTest::keyClicks(&field, text);
-}
 } // namespace
 
 class tst_TPBSpinEdit : public QObject

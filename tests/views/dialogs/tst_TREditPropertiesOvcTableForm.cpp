@@ -1,6 +1,7 @@
 #include "views/dialogs/TREditPropertiesOvcTableForm.h"
 
 #include "platform/gui/TRStaticText.h"
+#include "support/DialogControls.h"
 #include "support/DialogScript.h"
 #include "views/dialogs/TPBSpinEdit.h"
 #include "views/tables/TOvcTable.h"
@@ -21,35 +22,19 @@ using namespace Qt::StringLiterals;
 using Settings = TREditPropertiesOvcTableForm::TTableSettings;
 
 namespace {
-template <class Control>
-Control& Find(QDialog& dialog, const QString& name)
-{
-    auto* control = dialog.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return *control;
-}
-
 TPBSpinEdit& Field(QDialog& dialog, const QString& name)
 {
-    return Find<TPBSpinEdit>(dialog, name);
+    return FindControl<TPBSpinEdit>(dialog, name);
 }
 
 QCheckBox& Box(QDialog& dialog, const QString& name)
 {
-    return Find<QCheckBox>(dialog, name);
+    return FindControl<QCheckBox>(dialog, name);
 }
 
 TRStaticText& Sample(QDialog& dialog, const QString& name)
 {
-    return Find<TRStaticText>(dialog, name);
-}
-
-void TypeText(TPBSpinEdit& field, const QString& text)
-{
-    field.findChild<QLineEdit*>()->selectAll();
-    QTest::keyClick(&field, Qt::Key_Delete);
-    QTest::keyClicks(&field, text);
+    return FindControl<TRStaticText>(dialog, name);
 }
 
 // Settings whose every value differs from the dialog's own.
@@ -97,12 +82,12 @@ private Q_SLOTS:
             {u"GroupBox5"_s, u"even rows"_s}, {u"GroupBox6"_s, u"odd rows"_s},
             {u"gbColor"_s, u"line color"_s}};
         for (const auto& [name, caption] : groups)
-            QCOMPARE(Find<QGroupBox>(dialog, name).title(), caption);
-        auto& alternating = Find<QGroupBox>(dialog, u"GroupBox4"_s);
-        QVERIFY(alternating.isAncestorOf(&Find<QGroupBox>(dialog, u"GroupBox5"_s)));
-        QVERIFY(alternating.isAncestorOf(&Find<QGroupBox>(dialog, u"GroupBox6"_s)));
-        QVERIFY(Find<QGroupBox>(dialog, u"gbColor"_s).isHidden());
-        QVERIFY(!Find<QGroupBox>(dialog, u"gbPaging"_s).isHidden());
+            QCOMPARE(FindControl<QGroupBox>(dialog, name).title(), caption);
+        auto& alternating = FindControl<QGroupBox>(dialog, u"GroupBox4"_s);
+        QVERIFY(alternating.isAncestorOf(&FindControl<QGroupBox>(dialog, u"GroupBox5"_s)));
+        QVERIFY(alternating.isAncestorOf(&FindControl<QGroupBox>(dialog, u"GroupBox6"_s)));
+        QVERIFY(FindControl<QGroupBox>(dialog, u"gbColor"_s).isHidden());
+        QVERIFY(!FindControl<QGroupBox>(dialog, u"gbPaging"_s).isHidden());
 
         const QList<std::pair<QString, QString>> boxes{
             {u"cbNoLimit"_s, u"No limit is number of rows"_s},
@@ -123,7 +108,7 @@ private Q_SLOTS:
             {u"StaticText2"_s, u"header grid Color:"_s},
             {u"StaticText3"_s, u"line color:"_s}};
         for (const auto& [name, caption] : labels)
-            QCOMPARE(Find<QLabel>(dialog, name).text(), caption);
+            QCOMPARE(FindControl<QLabel>(dialog, name).text(), caption);
 
         for (const QString& name :
              {u"spEditNumberOfRows"_s, u"speditFirstRow"_s, u"spEditPageTime"_s}) {
@@ -137,7 +122,7 @@ private Q_SLOTS:
         for (const QString& name :
              {u"bCelltextColor"_s, u"bGridColor"_s, u"Button1"_s, u"bLineColor"_s,
               u"bEvenFontColor"_s, u"bEvenCellColor"_s, u"bOddFontColor"_s, u"bOddCellColor"_s})
-            QCOMPARE(Find<QPushButton>(dialog, name).text(), u"..."_s);
+            QCOMPARE(FindControl<QPushButton>(dialog, name).text(), u"..."_s);
         for (const QString& name :
              {u"stColor"_s, u"stGridColor"_s, u"stHeaderGridColor"_s, u"stLineColor"_s})
             QCOMPARE(Sample(dialog, name).text(), QString());
@@ -146,10 +131,10 @@ private Q_SLOTS:
             QCOMPARE(Sample(dialog, u"st"_s + side + u"CellColor"_s).text(), u"Cell color:"_s);
         }
 
-        auto& ok = Find<QPushButton>(dialog, u"BitBtn1"_s);
+        auto& ok = FindControl<QPushButton>(dialog, u"BitBtn1"_s);
         QCOMPARE(ok.text(), u"OK"_s);
         QVERIFY(ok.isDefault());
-        QCOMPARE(Find<QPushButton>(dialog, u"BitBtn2"_s).text(), u"Cancel"_s);
+        QCOMPARE(FindControl<QPushButton>(dialog, u"BitBtn2"_s).text(), u"Cancel"_s);
     }
 
     void opensCentredOnTheScreen()
@@ -214,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(Field(dialog, u"speditFirstRow"_s).text(), firstRowShown);
         QVERIFY(Box(dialog, u"cbEnablePaging"_s).isChecked());
         for (const QString& name : RowControls)
-            QCOMPARE(Find<QWidget>(dialog, name).isEnabled(), limit != 0);
+            QCOMPARE(FindControl<QWidget>(dialog, name).isEnabled(), limit != 0);
 
         const Settings back = dialog.ReadBack(grid);
         QCOMPARE(back.maxRowLimit, limitBack);
@@ -233,7 +218,7 @@ private Q_SLOTS:
         Box(dialog, u"cbNoLimit"_s).click();
 
         for (const QString& name : RowControls)
-            QVERIFY2(Find<QWidget>(dialog, name).isEnabled(), qPrintable(name));
+            QVERIFY2(FindControl<QWidget>(dialog, name).isEnabled(), qPrintable(name));
         const Settings back = dialog.ReadBack(grid);
         QCOMPARE(back.maxRowLimit, 2);
         QCOMPARE(back.enablePaging, true);
@@ -241,7 +226,7 @@ private Q_SLOTS:
 
         Box(dialog, u"cbNoLimit"_s).click();
         for (const QString& name : RowControls)
-            QVERIFY2(!Find<QWidget>(dialog, name).isEnabled(), qPrintable(name));
+            QVERIFY2(!FindControl<QWidget>(dialog, name).isEnabled(), qPrintable(name));
     }
 
     void rowsFieldBelowOneMeansNoLimit_data()
@@ -341,7 +326,7 @@ private Q_SLOTS:
         DialogScript script;
         script.Color = QColor(0x12, 0x34, 0x56);
         for (const QString& button : {u"bCelltextColor"_s, u"bGridColor"_s, u"Button1"_s})
-            Find<QPushButton>(dialog, button).click();
+            FindControl<QPushButton>(dialog, button).click();
         QCOMPARE(grid.ColorUnused(), Colors::clAqua);
         QCOMPARE(grid.GridPenSet(), before);
 
@@ -425,7 +410,7 @@ private Q_SLOTS:
         if (confirm)
             script.Color = QColor(0x12, 0x34, 0x56);
 
-        Find<QPushButton>(dialog, button).click();
+        FindControl<QPushButton>(dialog, button).click();
 
         QCOMPARE(script.Dialogs, 1);
         QCOMPARE(script.OfferedColor, ToQColor(offered));
@@ -450,9 +435,9 @@ private Q_SLOTS:
 
         for (const QString& name :
              {u"gbPaging"_s, u"cbNoLimit"_s, u"l_speditFirstRow"_s, u"speditFirstRow"_s})
-            QVERIFY2(!Find<QWidget>(dialog, name).isVisible(), qPrintable(name));
+            QVERIFY2(!FindControl<QWidget>(dialog, name).isVisible(), qPrintable(name));
         for (const QString& name : {u"gbColor"_s, u"stLineColor"_s, u"spEditNumberOfRows"_s})
-            QVERIFY2(Find<QWidget>(dialog, name).isVisible(), qPrintable(name));
+            QVERIFY2(FindControl<QWidget>(dialog, name).isVisible(), qPrintable(name));
         QCOMPARE(Field(dialog, u"spEditNumberOfRows"_s).text(), u"9"_s);
         QCOMPARE(dialog.GetLineColor(), Colors::clYellow);
         QCOMPARE(Sample(dialog, u"stLineColor"_s).GetColor(), Colors::clYellow);
