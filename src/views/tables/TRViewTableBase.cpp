@@ -98,7 +98,7 @@ void TRViewTableBase::SetShowGrid(bool Value)
 void TRViewTableBase::SetRowHeight(int Value)
 {
     if (TOvcTable* table = GetTable())
-        table->SetDefaultRowHeight(std::clamp(Value, 1, MostRowHeight));
+        table->SetDefaultRowHeight(std::min(Value, MostRowHeight));
 }
 
 void TRViewTableBase::TablePropertiesClick()

@@ -56,7 +56,8 @@ public:
     void SetOddCellColor(TColor Value) { OddCellColor = Value; }
     // Grid lines between the cells, or none; the pen colours stay.
     void SetShowGrid(bool Value);
-    // Pixels, from 1 to MostRowHeight; other values are brought into range.
+    // Pixels, up to MostRowHeight; the rows keep their height for a value
+    // below 1.
     void SetRowHeight(int Value);
 
     // The popup menu's items.

@@ -219,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(table.DefaultRowHeight(), keysWork ? 3 : 2);
 
         LoadViewer(*t.view, u"<rowHeight>0</rowHeight>"_s);
-        QCOMPARE(table.DefaultRowHeight(), 1);
+        QCOMPARE(table.DefaultRowHeight(), keysWork ? 3 : 2);
         LoadViewer(*t.view, u"<rowHeight>2147483647</rowHeight>"_s);
         QCOMPARE(table.DefaultRowHeight(), TRViewTableBase::MostRowHeight);
         QTest::keyClick(&table, Qt::Key_F11);
