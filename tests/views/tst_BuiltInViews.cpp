@@ -45,13 +45,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("receiverName");
         QTest::addColumn<QRect>("bounds");
-        QTest::newRow("race") << u"viewraceinfo"_s << u"ViewRaceInfo"_s
+        QTest::newRow("race") << u"viewraceinfo"_s << u"ViewRaceInfo"_s << u"TRViewRaceInfo"_s
                               << QRect(100, 100, 600, 400);
         QTest::newRow("practice and qualifying")
-            << u"VIEWPQINFO"_s << u"ViewPQInfo"_s << QRect(100, 100, 600, 400);
-        QTest::newRow("at the line")
-            << u"ViewAtTheLineInfo"_s << u"ViewAtTheLineInfo"_s << QRect(100, 100, 200, 100);
+            << u"VIEWPQINFO"_s << u"ViewPQInfo"_s << u"TRViewPQInfo"_s << QRect(100, 100, 600, 400);
+        QTest::newRow("at the line") << u"ViewAtTheLineInfo"_s << u"ViewAtTheLineInfo"_s
+                                     << u"TRViewAtTheLineInfo"_s << QRect(100, 100, 200, 100);
     }
     void createsTablesByClassName()
     {
@@ -62,6 +63,7 @@ private Q_SLOTS:
 
         QVERIFY(view);
         QTEST(view->GetViewClassName(), "className");
+        QTEST(view->GetReceiverName(), "receiverName");
         QCOMPARE(view->GetControl()->parentWidget(), &panel);
         QTEST(view->GetControl()->geometry(), "bounds");
         view->Detach();

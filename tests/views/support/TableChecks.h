@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ViewFixture.h"
+
 #include <QList>
 #include <QRegion>
 #include <QString>
@@ -7,7 +9,6 @@
 #include <QWidget>
 
 class TOvcTable;
-class TRVelmoraInfo;
 
 // What a paint of the cell would show, asked from the table now: its text,
 // empty for a glyph or nothing.
@@ -16,11 +17,21 @@ QString CellString(const TOvcTable& Table, int Row, int Col);
 int CellGlyph(const TOvcTable& Table, int Row, int Col);
 // The texts of column position Col in the data rows 1 to RowLimit() - 1.
 QStringList ColumnStrings(const TOvcTable& Table, int Col);
+// Applies each feed line, given without its CR LF, to Model.
+void ApplyFeed(TRVelmoraInfo& Model, const QStringList& Lines);
+// Column position Col of a new view of class View once Feed has reached its
+// model.
+template <class View>
+QStringList ColumnAfterFeed(const QStringList& Feed, int Col)
+{
+    ViewFixture<View> f;
+    f.view->SetInfo(&f.model);
+    ApplyFeed(f.model, Feed);
+    return ColumnStrings(*f.view->GetTable(), Col);
+}
 // Where data row Row, display position Col, lies in the table's viewport.
 QRect CellRect(const TOvcTable& Table, int Row, int Col);
 
-// Applies each feed line, given without its CR LF, to Model.
-void ApplyFeed(TRVelmoraInfo& Model, const QStringList& Lines);
 // Race positions 1 to Count held by "R1" to "R<Count>", and practice and
 // qualifying positions 1 to Count by the same competitors.
 void FeedStandings(TRVelmoraInfo& Model, int Count);

@@ -22,25 +22,10 @@ class tst_TRViewPQInfo : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void identity()
-    {
-        QWidget panel;
-        const auto view = std::dynamic_pointer_cast<TRViewPQInfo>(CreateViewPQInfo(&panel));
-        QVERIFY(view);
-        QCOMPARE(view->GetViewClassName(), u"ViewPQInfo"_s);
-        QCOMPARE(view->GetReceiverName(), u"TRViewPQInfo"_s);
-        QCOMPARE(view->GetTitle(), u"Qualification"_s);
-        view->Detach();
-    }
-
     void rowsOfThePracticeStandings()
     {
-        Fixture f;
-        f.view->SetInfo(&f.model);
-        ApplyFeed(f.model, {u"$G,1,\"X\",3"_s, u"$H,1,\"A\",3"_s, u"$H,3,\"C\",3"_s});
-
-        QCOMPARE(f.view->GetRowCount(), 3);
-        QCOMPARE(ColumnStrings(*f.view->GetTable(), RegistrationCol),
+        QCOMPARE(ColumnAfterFeed<TRViewPQInfo>(
+                     {u"$G,1,\"X\",3"_s, u"$H,1,\"A\",3"_s, u"$H,3,\"C\",3"_s}, RegistrationCol),
                  (QStringList{u"A"_s, QString(), u"C"_s}));
     }
 
@@ -65,11 +50,7 @@ private Q_SLOTS:
     void gaps()
     {
         QFETCH(QStringList, feed);
-        Fixture f;
-        f.view->SetInfo(&f.model);
-        ApplyFeed(f.model, feed);
-
-        QTEST(ColumnStrings(*f.view->GetTable(), DiffCol), "gaps");
+        QTEST(ColumnAfterFeed<TRViewPQInfo>(feed, DiffCol), "gaps");
     }
 
     void markForAQuarterLapAfterThePassing_data()

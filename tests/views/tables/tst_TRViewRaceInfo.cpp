@@ -20,18 +20,6 @@ class tst_TRViewRaceInfo : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void identity()
-    {
-        QWidget panel;
-        const auto view = std::dynamic_pointer_cast<TRViewRaceInfo>(CreateViewRaceInfo(&panel));
-        QVERIFY(view);
-        QCOMPARE(view->GetViewClassName(), u"ViewRaceInfo"_s);
-        QCOMPARE(view->GetReceiverName(), u"TRViewRaceInfo"_s);
-        QCOMPARE(view->GetTitle(), u"Race"_s);
-        QCOMPARE(view->GetControl()->parentWidget(), &panel);
-        view->Detach();
-    }
-
     void rowKeysOfPositionedLines()
     {
         Fixture f;
@@ -76,11 +64,7 @@ private Q_SLOTS:
     void gaps()
     {
         QFETCH(QStringList, feed);
-        Fixture f;
-        f.view->SetInfo(&f.model);
-        ApplyFeed(f.model, feed);
-
-        QTEST(ColumnStrings(*f.view->GetTable(), DiffCol), "gaps");
+        QTEST(ColumnAfterFeed<TRViewRaceInfo>(feed, DiffCol), "gaps");
     }
 
     void positionChangeMarks_data()

@@ -6,6 +6,7 @@
 #include "support/ViewChecks.h"
 #include "views/dialogs/TPBSpinEdit.h"
 #include "views/tables/TRViewAtTheLineInfo.h"
+#include "views/tables/TRViewPQInfo.h"
 #include "views/tables/TRViewRaceInfo.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString Race = u"race"_s;
+const QString Practice = u"practice"_s;
 const QString AtTheLine = u"at the line"_s;
 
 struct TableView
@@ -33,6 +35,8 @@ struct TableView
     {
         if (Kind == Race)
             view = TRViewBase::Create<TRViewRaceInfo>(&panel, EndUserMode);
+        else if (Kind == Practice)
+            view = TRViewBase::Create<TRViewPQInfo>(&panel, EndUserMode);
         else
             view = TRViewBase::Create<TRViewAtTheLineInfo>(&panel, EndUserMode);
     }
@@ -398,6 +402,8 @@ private Q_SLOTS:
             const char* result = accept ? "OK" : "Cancel";
             QTest::addRow("race, %s", result)
                 << Race << accept << u"Edit Racegrid properties "_s << u"1"_s;
+            QTest::addRow("practice, %s", result)
+                << Practice << accept << u"Edit Qualificationgrid properties "_s << u"1"_s;
             QTest::addRow("at the line, %s", result)
                 << AtTheLine << accept << u"Edit At te linegrid properties "_s << u"9"_s;
         }
