@@ -332,6 +332,16 @@ private Q_SLOTS:
         QTEST(CellString(f.Table(), 1, kind), "text");
     }
 
+    void longTextsAreCut()
+    {
+        Standings f(1);
+        const QString name(150, u'x');
+        f.model.FindCompetitor(u"R1"_s)->SetFirstName(name);
+
+        QCOMPARE(CellString(f.Table(), 1, FirstNameCol), name.left(100));
+        QCOMPARE(CellString(f.Table(), 1, FirstNameCol - 1), name.left(100));
+    }
+
     void rowWithoutKeyShowsOnlyItsIndex()
     {
         ViewFixture<TRViewRaceInfo> f;
