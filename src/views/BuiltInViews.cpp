@@ -1,6 +1,9 @@
 #include "views/BuiltInViews.h"
 
 #include "views/ViewRegistry.h"
+#include "views/tables/TRViewAtTheLineInfo.h"
+#include "views/tables/TRViewPQInfo.h"
+#include "views/tables/TRViewRaceInfo.h"
 #include "views/values/TRViewBestLap.h"
 #include "views/values/TRViewBestLapTime.h"
 #include "views/values/TRViewBestName.h"
@@ -21,6 +24,8 @@
 void RegisterBuiltInViews()
 {
     RegisterViewClass(QStringLiteral("ViewFlagState"), CreateViewFlagState);
+    RegisterViewClass(TRViewPQInfo::ViewClassName.toString(), CreateViewPQInfo);
+    RegisterViewClass(TRViewRaceInfo::ViewClassName.toString(), CreateViewRaceInfo);
     RegisterViewClass(QStringLiteral("ViewRunDescription"), CreateViewRunDescription);
     RegisterViewClass(QStringLiteral("ViewLabel"), CreateViewLabel);
     RegisterViewClass(QStringLiteral("ViewBestLapTime"), CreateViewBestLapTime);
@@ -32,6 +37,7 @@ void RegisterBuiltInViews()
     RegisterViewClass(QStringLiteral("ViewBestSpeed"), CreateViewBestSpeed);
     RegisterViewClass(QStringLiteral("ViewTrackLength"), CreateViewTrackLength);
     RegisterViewClass(QStringLiteral("ViewTrackName"), CreateViewTrackName);
+    RegisterViewClass(TRViewAtTheLineInfo::ViewClassName.toString(), CreateViewAtTheLineInfo);
     RegisterViewClass(QStringLiteral("ViewFlagPicture"), CreateViewFlagPicture);
     RegisterViewClass(QStringLiteral("ViewRaceTimeToGo"), CreateViewRaceTimeToGo);
     RegisterViewClass(QStringLiteral("ViewPicture"), CreateViewPicture);

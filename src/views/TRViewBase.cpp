@@ -1,5 +1,6 @@
 #include "views/TRViewBase.h"
 
+#include <QAbstractScrollArea>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QMenu>
@@ -91,6 +92,10 @@ void TRViewBase::Subscribe()
 
 void TRViewBase::ShowPopup(const QPoint& Pos)
 {
-    if (Control && PopupMenu)
-        PopupMenu->popup(Control->mapToGlobal(Pos));
+    if (!Control || !PopupMenu)
+        return;
+    // A scroll area, such as a table, asks for its menu in viewport coordinates.
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(Control.data());
+    const QWidget* origin = area ? area->viewport() : Control.data();
+    PopupMenu->popup(origin->mapToGlobal(Pos));
 }

@@ -41,16 +41,44 @@ private Q_SLOTS:
         view->Detach();
     }
 
+    void createsTablesByClassName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("receiverName");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("race") << u"viewraceinfo"_s << u"ViewRaceInfo"_s << u"TRViewRaceInfo"_s
+                              << QRect(100, 100, 600, 400);
+        QTest::newRow("practice and qualifying")
+            << u"VIEWPQINFO"_s << u"ViewPQInfo"_s << u"TRViewPQInfo"_s << QRect(100, 100, 600, 400);
+        QTest::newRow("at the line") << u"ViewAtTheLineInfo"_s << u"ViewAtTheLineInfo"_s
+                                     << u"TRViewAtTheLineInfo"_s << QRect(100, 100, 200, 100);
+    }
+    void createsTablesByClassName()
+    {
+        QFETCH(QString, name);
+        QWidget panel;
+
+        const auto view = std::dynamic_pointer_cast<TRViewBase>(CreateView(name, &panel));
+
+        QVERIFY(view);
+        QTEST(view->GetViewClassName(), "className");
+        QTEST(view->GetReceiverName(), "receiverName");
+        QCOMPARE(view->GetControl()->parentWidget(), &panel);
+        QTEST(view->GetControl()->geometry(), "bounds");
+        view->Detach();
+    }
+
     void registersInDisplayOrder()
     {
-        const QStringList names = RegisteredViewClasses();
-        const qsizetype flagState = names.indexOf(u"ViewFlagState"_s);
-        const qsizetype flagPicture = names.indexOf(u"ViewFlagPicture"_s);
-        const qsizetype picture = names.indexOf(u"ViewPicture"_s);
-        QCOMPARE(flagState, 0);
-        QVERIFY(flagState < flagPicture);
-        QVERIFY(flagPicture < picture);
-        QCOMPARE(names.count(u"ViewPicture"_s), 1);
+        QCOMPARE(RegisteredViewClasses(),
+                 (QStringList{u"ViewFlagState"_s, u"ViewPQInfo"_s, u"ViewRaceInfo"_s,
+                              u"ViewRunDescription"_s, u"ViewLabel"_s, u"ViewBestLapTime"_s,
+                              u"ViewLapsToGo"_s, u"ViewCurrentRaceTime"_s, u"ViewCurrentTime"_s,
+                              u"ViewXMLDescription"_s, u"ViewBestLap"_s, u"ViewBestSpeed"_s,
+                              u"ViewTrackLength"_s, u"ViewTrackName"_s, u"ViewAtTheLineInfo"_s,
+                              u"ViewFlagPicture"_s, u"ViewRaceTimeToGo"_s, u"ViewPicture"_s,
+                              u"ViewBestName"_s}));
     }
 };
 

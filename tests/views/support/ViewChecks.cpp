@@ -2,6 +2,7 @@
 
 #include "views/TRViewBase.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -56,10 +57,13 @@ void VerifyPopupMenu(TRViewBase& View, QWidget& Panel, bool EndUserMode,
     QCOMPARE(items, OwnItems + QStringList{u"Shell"_s});
     QCOMPARE(menu->actions().constLast(), &shellAction);
 
+    // A right click on a scroll area, such as a table, lands on its viewport.
     QWidget* control = View.GetControl();
+    const auto* area = qobject_cast<QAbstractScrollArea*>(control);
+    QWidget* target = area ? area->viewport() : control;
     const QPoint pos(5, 5);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, control->mapToGlobal(pos));
-    QApplication::sendEvent(control, &request);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &request);
     if (EndUserMode) {
         QVERIFY(!menu->isVisible());
         QCOMPARE(*popups, 0);

@@ -1,0 +1,339 @@
+#include "views/tables/TRViewListInfo.h"
+
+#include "foundation/DateTimeFormat.h"
+#include "foundation/TRLogClient.h"
+#include "racedata/TRtmcObjectEventDistributor.h"
+#include "views/Pictures.h"
+
+#include <algorithm>
+
+namespace {
+enum class Kind {
+    Position,
+    Mark,
+    CompetitorNumber,
+    FullName,
+    FirstName,
+    LastName,
+    Nationality,
+    ClassDescription,
+    Laps,
+    Diff,
+    LapTime,
+    BestLapTime,
+    BestLap,
+    TotalTime,
+    Speed,
+    RegistrationNumber,
+    TransponderNumber,
+    AdditionalInformation,
+    ClassNumber,
+};
+
+QStringList Captions()
+{
+    return {QStringLiteral("position"),
+            QStringLiteral("mark"),
+            QStringLiteral("competitor number"),
+            QStringLiteral("full name"),
+            QStringLiteral("first name"),
+            QStringLiteral("last name"),
+            QStringLiteral("nationality"),
+            QStringLiteral("class description"),
+            QStringLiteral("laps"),
+            QStringLiteral("diff"),
+            QStringLiteral("lap time"),
+            QStringLiteral("best laptime"),
+            QStringLiteral("best lap"),
+            QStringLiteral("total time"),
+            QStringLiteral("speed"),
+            QStringLiteral("registration number"),
+            QStringLiteral("transponder number"),
+            QStringLiteral("additional information"),
+            QStringLiteral("class number")};
+}
+
+constexpr int PagingInterval = 20000;
+constexpr int RefreshInterval = 1000;
+constexpr int DefaultPageTime = 20;
+constexpr int DefaultRowHeight = 28;
+constexpr int ColumnWidth = 60;
+constexpr QRect DefaultBounds(100, 100, 600, 400);
+// A best lap time from here on is no time.
+constexpr TMicroTime NoBestLapTime = 30 * MicroTime::MicrosecondsPerMinute;
+
+TRLogClient& ViewLog()
+{
+    static TRLogClient log(QStringLiteral("ViewListInfo"));
+    return log;
+}
+
+// The line of that position, or nothing.
+template <class Line>
+const Line* LineAt(const TRVelmoraInfo::OwnedList<Line>& Lines, qint32 Index)
+{
+    return Index >= 0 ? Lines[std::size_t(Index)].get() : nullptr;
+}
+
+QString TotalTimeText(TMicroTime Total)
+{
+    if (Total == 0)
+        return QString();
+    if (Total < MicroTime::MicrosecondsPerHour)
+        return FormatTime(u"nn:ss.zzz", Total);
+    return FormatDurationAs(u"bb:nn:ss.zzz", Total);
+}
+} // namespace
+
+TRViewListInfo::TRViewListInfo(QWidget* Parent, QString ReceiverName, bool EndUserMode)
+    : TRViewTableBase(Parent, std::move(ReceiverName),
+                      {ChannelName::ListInfo.toString(), ChannelName::RaceInfo.toString(),
+                       ChannelName::MonitorInfo.toString()},
+                      Captions(), XmlColumnNumber::ReplacesCell, EndUserMode)
+    , pagingTimer(std::make_unique<TTT_ThreadedTimer>())
+    , refreshTimer(std::make_unique<TTT_ThreadedTimer>())
+{
+    SetUseAlternatingColors(false);
+    SetMaxRowLimit(0);
+    SetEnablePaging(true);
+    SetStartingRow(1);
+
+    TOvcTable* table = GetTable();
+    table->setGeometry(DefaultBounds);
+    table->SetDefaultRowHeight(DefaultRowHeight);
+    TOvcGridPenSet pens = table->GridPenSet();
+    pens.NormalGrid = {TOvcGridEffect::geBoth, Qt::SolidLine, Colors::clNavy, Colors::clNavy};
+    pens.LockedGrid = {TOvcGridEffect::geBoth, Qt::SolidLine, Colors::clBlack, Colors::clBlack};
+    table->SetGridPenSet(pens);
+    SetShowGrid(false);
+    BuildColumns(ColumnWidth, int(Kind::Mark));
+    table->show();
+
+    pagingTimer->SetInterval(PagingInterval);
+    pagingTimer->OnTimer = [this](TTT_ThreadedTimer*) { NextPage(); };
+    refreshTimer->SetInterval(RefreshInterval);
+    refreshTimer->OnTimer = [this](TTT_ThreadedTimer*) { RepaintMarks(); };
+    refreshTimer->SetEnabled(true);
+
+    UpdateRowCount();
+    SetPageTime(DefaultPageTime);
+}
+
+TRViewListInfo::~TRViewListInfo()
+{
+    refreshTimer.reset();
+    pagingTimer.reset();
+    DropTable();
+}
+
+void TRViewListInfo::ObjectEvent(TRInfoObject*)
+{
+    UpdateRowCount();
+}
+
+void TRViewListInfo::SetMaxRowLimit(int Value)
+{
+    // One row is the header alone: no page could show a standing.
+    TRViewTableBase::SetMaxRowLimit(Value == 1 ? 2 : std::clamp(Value, 0, TableLimits::MostRows));
+}
+
+void TRViewListInfo::SetStartingRow(int Value)
+{
+    TRViewTableBase::SetStartingRow(std::max(Value, 0));
+}
+
+void TRViewListInfo::SetPageTime(int Value)
+{
+    TRViewTableBase::SetPageTime(std::clamp(Value, 1, MostPageTime));
+    pagingTimer->SetInterval(unsigned(GetPageTime()) * 1000);
+}
+
+qint64 TRViewListInfo::DataIndex(int RowNum) const
+{
+    const qint64 index = qint64(GetStartingRow()) - 1 + RowNum;
+    if (GetEnablePaging() && pageCount > 1)
+        return qint64(currentPage - 1) * (GetMaxRowLimit() - 1) + index;
+    return index;
+}
+
+void TRViewListInfo::UpdateRowCount()
+{
+    TOvcTable* table = GetTable();
+    if (!table)
+        return;
+    UpdatePageCount();
+    const int rows = GetInfo() ? GetRowCount() : 0;
+    if (rows <= 0) {
+        table->SetRowLimit(2);
+        table->SetRowHidden(1, true);
+    } else {
+        const int limit = GetMaxRowLimit();
+        table->SetRowHidden(1, false);
+        table->SetRowLimit(limit != 0 && limit < rows + 1 ? limit : rows + 1);
+    }
+    table->InvalidateTable();
+}
+
+int TRViewListInfo::PositionGlyph(int Previous, int Current)
+{
+    if (Previous == Current || Previous == 0)
+        return Glyphs::Dot;
+    return Previous > Current ? Glyphs::UpArrow : Glyphs::DownArrow;
+}
+
+TOvcCellData TRViewListInfo::GetCellData(int RowNum, int ColNum)
+{
+    const TOvcTable* table = GetTable();
+    if (!GetInfo() || !table || RowNum == 0)
+        return {};
+    const qint64 index = DataIndex(RowNum);
+    const TOvcTableColumn& column = table->Column(ColNum);
+    const int kind = column.ColumnId();
+    if (const TRExtraColumnSettings* settings = column.ColumnObject();
+        settings && settings->ColumnNumber() != kind)
+        ViewLog().LogFmt(LogLevel::Error, u"columnNumber %d fout %d <> %d", ColNum, kind,
+                         settings->ColumnNumber());
+    return KindData(kind, index, GetRowKey(index));
+}
+
+void TRViewListInfo::TableKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    if (IsEndUserMode())
+        return;
+    const bool control = Modifiers.testFlag(Qt::ControlModifier);
+    if (control && Key == Qt::Key_P)
+        SetEnablePaging(!GetEnablePaging());
+    else if (control && Key == Qt::Key_G)
+        SetShowGrid(!GetShowGrid());
+    else
+        TRViewTableBase::TableKeyDown(Key, Modifiers);
+}
+
+void TRViewListInfo::TakeTableDialog(const TREditPropertiesOvcTableForm&,
+                                     const TREditPropertiesOvcTableForm::TTableSettings& Settings)
+{
+    SetMaxRowLimit(Settings.maxRowLimit);
+    SetEnablePaging(Settings.enablePaging);
+    SetStartingRow(Settings.startingRow);
+    SetPageTime(Settings.pageTime);
+    SetShowGrid(Settings.showGrid);
+    SetUseAlternatingColors(Settings.useAlternatingColors);
+    SetEvenFontColor(Settings.EvenFontColor);
+    SetEvenCellColor(Settings.EvenCellColor);
+    SetOddFontColor(Settings.OddFontColor);
+    SetOddCellColor(Settings.OddCellColor);
+    UpdateRowCount();
+}
+
+TOvcCellData TRViewListInfo::KindData(int KindId, qint64 Index, const QString& Key)
+{
+    const Kind kind = Kind(KindId);
+    if (kind == Kind::Position)
+        return CellText(QString::number(Index));
+    if (Key.isEmpty())
+        return kind == Kind::Mark ? TOvcCellData(Glyphs::Empty) : CellText(QStringView());
+    TRVelmoraInfo& info = *GetInfo();
+    const auto raceLine = [&] { return LineAt(info.GetRaceLines(), info.IndexOfRaceLine(Key)); };
+    const auto pqLine = [&] { return LineAt(info.GetPQLines(), info.IndexOfPQLine(Key)); };
+    switch (kind) {
+    case Kind::Mark: {
+        int glyph = Glyphs::Empty;
+        GetPositionChange(Key, glyph);
+        return glyph;
+    }
+    case Kind::CompetitorNumber:
+        return CompetitorCell(CompetitorOf(Key), CompetitorField::Number);
+    case Kind::FullName:
+        return CompetitorCell(CompetitorOf(Key), CompetitorField::FullName);
+    case Kind::FirstName:
+        return CompetitorCell(CompetitorOf(Key), CompetitorField::FirstName);
+    case Kind::LastName:
+        return CompetitorCell(CompetitorOf(Key), CompetitorField::LastName);
+    case Kind::Nationality:
+        return CompetitorCell(CompetitorOf(Key), CompetitorField::Nationality);
+    case Kind::ClassDescription:
+        return CompetitorCell(CompetitorOf(Key), CompetitorField::ClassDescription);
+    case Kind::TransponderNumber:
+        return CompetitorCell(CompetitorOf(Key), CompetitorField::TransponderNumber);
+    case Kind::AdditionalInformation:
+        return CompetitorCell(CompetitorOf(Key), CompetitorField::AdditionalData);
+    case Kind::Laps: {
+        const TRRaceInfoLine* line = raceLine();
+        return CellText(line ? QString::number(line->GetLaps()) : QString());
+    }
+    case Kind::Diff:
+        return CellText(GetGap(Key));
+    case Kind::LapTime: {
+        const TMicroTime lapTime = CompetitorOf(Key).GetLastLapTime();
+        return lapTime > 0 ? CellText(FormatDuration(lapTime)) : CellText(u"-");
+    }
+    case Kind::BestLapTime: {
+        const TRPQInfoLine* line = pqLine();
+        if (!line)
+            return CellText(QStringView());
+        const TMicroTime best = line->GetBestLapTime();
+        return best < NoBestLapTime ? CellText(FormatDuration(best)) : CellText(u"-");
+    }
+    case Kind::BestLap: {
+        const TRPQInfoLine* line = pqLine();
+        return CellText(line ? QString::number(line->GetBestLap()) : QString());
+    }
+    case Kind::TotalTime: {
+        const TRRaceInfoLine* line = raceLine();
+        return CellText(line ? TotalTimeText(line->GetTotalTime()) : QString());
+    }
+    case Kind::Speed: {
+        const long double speed = CompetitorOf(Key).GetBestSpeed();
+        return CellText(speed > 0 ? QString::number(double(speed), 'f', 2) : QString());
+    }
+    case Kind::RegistrationNumber:
+        return CellText(Key);
+    case Kind::ClassNumber:
+        return CellText(QString::number(CompetitorOf(Key).GetClassNumber()));
+    case Kind::Position:
+        break;
+    }
+    return CellText(QStringView());
+}
+
+void TRViewListInfo::UpdatePageCount()
+{
+    const int limit = GetMaxRowLimit();
+    if (limit == 0) {
+        SetPageCount(1);
+        return;
+    }
+    if (!GetInfo())
+        return;
+    // A last page that is not full, even of one row, is a page.
+    const qint64 rows = GetRowCount() - (qint64(GetStartingRow()) - 1);
+    const qint64 pageRows = limit - 1;
+    SetPageCount(int(std::max<qint64>(1, (rows + pageRows - 1) / pageRows)));
+}
+
+void TRViewListInfo::SetPageCount(int Value)
+{
+    if (Value == pageCount)
+        return;
+    pageCount = Value;
+    if (pageCount < currentPage)
+        currentPage = 1;
+    pagingTimer->SetEnabled(pageCount > 1);
+}
+
+void TRViewListInfo::NextPage()
+{
+    if (++currentPage > pageCount)
+        currentPage = 1;
+    if (TOvcTable* table = GetTable())
+        table->InvalidateTable();
+}
+
+void TRViewListInfo::RepaintMarks()
+{
+    TOvcTable* table = GetTable();
+    if (!table)
+        return;
+    table->InvalidateColumn(table->IndexOfColumnId(int(Kind::Mark)));
+    table->UnlockRedraw();
+}
