@@ -1,4 +1,4 @@
-// The real program, built with its test hook (the "e2e" preset), under
+// The real program, built with its test hook (varlix-monitor-e2e), under
 // xvfb-run in a network namespace of its own, fed by a local server on the
 // feed port. The hook writes what the window shows to a file; xwininfo checks
 // the window from the X server's side.
@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 constexpr quint16 FeedPort = 50000;
@@ -28,6 +29,30 @@ QString ProgramPath()
 {
     const QString given = qEnvironmentVariable("VARLIX_E2E_PROGRAM");
     return given.isEmpty() ? QStringLiteral(VARLIX_E2E_PROGRAM) : given;
+}
+
+// Every class name that a layout file can name.
+const QStringList ViewClassNames{
+    QStringLiteral("ViewFlagState"),     QStringLiteral("ViewPQInfo"),
+    QStringLiteral("ViewRaceInfo"),      QStringLiteral("ViewRunDescription"),
+    QStringLiteral("ViewLabel"),         QStringLiteral("ViewBestLapTime"),
+    QStringLiteral("ViewLapsToGo"),      QStringLiteral("ViewCurrentRaceTime"),
+    QStringLiteral("ViewCurrentTime"),   QStringLiteral("ViewXMLDescription"),
+    QStringLiteral("ViewBestLap"),       QStringLiteral("ViewBestSpeed"),
+    QStringLiteral("ViewTrackLength"),   QStringLiteral("ViewTrackName"),
+    QStringLiteral("ViewAtTheLineInfo"), QStringLiteral("ViewFlagPicture"),
+    QStringLiteral("ViewRaceTimeToGo"),  QStringLiteral("ViewPicture"),
+    QStringLiteral("ViewBestName"),
+};
+
+// The text that the first view of that class shows; nothing without one.
+std::optional<QString> ViewText(const QJsonObject& State, const QString& ClassName)
+{
+    for (const QJsonValue& view : State.value(u"views").toArray()) {
+        if (view[u"className"].toString() == ClassName)
+            return view[u"text"].toString();
+    }
+    return std::nullopt;
 }
 
 QRect RectOf(const QJsonValue& Value)
@@ -159,6 +184,20 @@ void tst_VarlixMonitor_netns::runsFedByTheFeed()
 
     QTRY_COMPARE_WITH_TIMEOUT(State().value(u"runName").toString(), QStringLiteral("Heat 2 [R]"),
                               StartMs);
+    // The program registered every view class, whatever the linker kept.
+    const QJsonArray registered = State().value(u"viewClasses").toArray();
+    for (const QString& name : ViewClassNames)
+        QVERIFY2(registered.contains(name), qPrintable(name));
+    // The run description asked for the race layout that ships with the
+    // program, and its views show the feed.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        State().value(u"layoutFile").toString().endsWith(QStringLiteral("/R-Race.xml")), StartMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ViewText(State(), QStringLiteral("ViewRunDescription")),
+                              std::optional(QStringLiteral("Heat 2 [R]")), StartMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ViewText(State(), QStringLiteral("ViewLapsToGo")),
+                              std::optional(QStringLiteral("11")), StartMs);
+    QCOMPARE(ViewText(State(), QStringLiteral("ViewFlagPicture")),
+             std::optional(QStringLiteral("green flag")));
     QTRY_VERIFY_WITH_TIMEOUT(State().value(u"connectedIconShown").toBool(), StartMs);
     QJsonObject state = State();
     QVERIFY(state.value(u"connected").toBool());

@@ -151,7 +151,7 @@ private Q_SLOTS:
     {
         window->AddView(u"ViewLabel"_s);
         window->AddView(u"ViewFlagState"_s);
-        window->AddView(u"ViewBestName"_s);
+        window->AddView(u"ViewPQInfo"_s);
         window->pCentral->setGeometry(5, 80, 900, 600);
         const QString file = folder->filePath(u"Q-Saved.xml"_s);
         DialogScript dialogs;
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
         menus->actSaveView->trigger();
         const QByteArray saved = ReadFile(file);
-        QVERIFY(saved.contains("<className>ViewBestName</className>"));
+        QVERIFY(saved.contains("<className>ViewPQInfo</className>"));
         QCOMPARE(dialogs.OfferedFilter, u"XML files (*.xml)"_s);
 
         menus->ActClearView->trigger();
