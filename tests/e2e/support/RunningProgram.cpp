@@ -1,0 +1,158 @@
+#include "support/RunningProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+constexpr int CommandMs = 20000;
+constexpr int KillMs = 10000;
+} // namespace
+
+QString RunningProgram::Display()
+{
+    return QStringLiteral(VARLIX_E2E_DISPLAY);
+}
+
+QString RunningProgram::Editor()
+{
+    return QStringLiteral(VARLIX_E2E_EDITOR);
+}
+
+RunningProgram::RunningProgram(const QString& Program, QSize ScreenSize,
+                               const QJsonObject& Settings)
+{
+    if (!folder.isValid() || !QFile::exists(Program))
+        return;
+    const QString config = folder.filePath(QStringLiteral("config"));
+    if (!Settings.isEmpty()) {
+        const QString settingsFolder = config + QStringLiteral("/Dorvane/Varlix Monitor");
+        QFile file(settingsFolder + QStringLiteral("/settings.json"));
+        if (!QDir().mkpath(settingsFolder) || !file.open(QIODevice::WriteOnly))
+            return;
+        file.write(QJsonDocument(Settings).toJson());
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("VARLIX_TEST_HOOK_DIR"), folder.path());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder.path());
+    process.start(
+        QStringLiteral("xvfb-run"),
+        {QStringLiteral("-a"), QStringLiteral("-s"),
+         QStringLiteral("-screen 0 %1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
+         QStringLiteral("sh"), QStringLiteral("-c"),
+         QStringLiteral("printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > display; "
+                        "exec \"$0\""),
+         Program});
+    started = process.waitForStarted();
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(KillMs);
+    }
+}
+
+QJsonObject RunningProgram::State() const
+{
+    QFile file(folder.filePath(QStringLiteral("state.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+std::optional<std::pair<QString, QString>> RunningProgram::DisplayEnvironment() const
+{
+    QFile file(folder.filePath(QStringLiteral("display")));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList display = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (display.size() < 2 || display.at(0).isEmpty())
+        return std::nullopt;
+    return std::pair(display.at(0), display.at(1));
+}
+
+bool RunningProgram::OnDisplay(const QString& Command, const QStringList& Arguments) const
+{
+    const auto display = DisplayEnvironment();
+    if (!display)
+        return false;
+    QProcess command;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display->first);
+    environment.insert(QStringLiteral("XAUTHORITY"), display->second);
+    command.setProcessEnvironment(environment);
+    command.start(Command, Arguments);
+    return command.waitForFinished(CommandMs) && command.exitStatus() == QProcess::NormalExit &&
+           command.exitCode() == 0;
+}
+
+bool RunningProgram::XDoTool(const QStringList& Arguments) const
+{
+    return OnDisplay(QStringLiteral("xdotool"), Arguments);
+}
+
+QRect RunningProgram::WindowAsTheServerSeesIt() const
+{
+    const auto display = DisplayEnvironment();
+    if (!display)
+        return {};
+    QProcess xwininfo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XAUTHORITY"), display->second);
+    xwininfo.setProcessEnvironment(environment);
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display->first,
+                                                QStringLiteral("-root"), QStringLiteral("-tree")});
+    if (!xwininfo.waitForFinished(CommandMs) || xwininfo.exitCode() != 0)
+        return {};
+    // The program's window carries its class; Qt's own helper windows share the
+    // title but not the class. The second position is the absolute one.
+    static const QRegularExpression window(
+        QStringLiteral("\"Varlix Monitor\": "
+                       "\\(\"varlix-monitor[-a-z0-9]*\".*\\s(\\d+)x(\\d+)[+-]\\d+[+-]\\d+\\s+([+-]"
+                       "\\d+)([+-]\\d+)"));
+    const QRegularExpressionMatch match =
+        window.match(QString::fromUtf8(xwininfo.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return {};
+    return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                 match.captured(2).toInt());
+}
+
+bool RunningProgram::Quit(int TimeoutMs)
+{
+    QFile quit(folder.filePath(QStringLiteral("quit")));
+    if (!quit.open(QIODevice::WriteOnly))
+        return false;
+    quit.close();
+    return process.waitForFinished(TimeoutMs);
+}
+
+QJsonObject ViewOf(const QJsonObject& State, const QString& ClassName)
+{
+    for (const QJsonValue& view : State.value(u"views").toArray()) {
+        if (view[u"className"].toString() == ClassName)
+            return view.toObject();
+    }
+    return {};
+}
+
+std::optional<QString> ViewText(const QJsonObject& State, const QString& ClassName)
+{
+    const QJsonObject view = ViewOf(State, ClassName);
+    if (view.isEmpty())
+        return std::nullopt;
+    return view.value(u"text").toString();
+}
+
+QRect RectOf(const QJsonValue& Value)
+{
+    const QJsonArray r = Value.toArray();
+    return QRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// One of the real programs, built with its test hook, running under xvfb-run
+// with a settings folder of its own. The hook writes what the window shows to
+// a state file a few times a second; the program ends on Quit or, at the
+// latest, with the object.
+class RunningProgram
+{
+public:
+    // The display (varlix-monitor-e2e) and the layout editor
+    // (varlix-monitor-editor-e2e), as the build made them.
+    static QString Display();
+    static QString Editor();
+
+    // Starts Program on a virtual screen of ScreenSize. Settings are written
+    // to the program's settings file first, as {"name": {"type", "value"}}.
+    RunningProgram(const QString& Program, QSize ScreenSize,
+                   const QJsonObject& Settings = QJsonObject());
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool Started() const { return started; }
+    // The last state the hook wrote; empty before the first.
+    QJsonObject State() const;
+    // The window's geometry as the X server reports it.
+    QRect WindowAsTheServerSeesIt() const;
+
+    // Runs a command (xdotool, xwininfo, import ...) on the program's X
+    // display and waits for it; false when it fails.
+    bool OnDisplay(const QString& Command, const QStringList& Arguments) const;
+    // Shorthand for xdotool with these arguments.
+    bool XDoTool(const QStringList& Arguments) const;
+
+    // Asks the program to run its exit command and waits for it to end.
+    bool Quit(int TimeoutMs);
+    int ExitCode() const { return process.exitCode(); }
+    QProcess::ExitStatus ExitStatus() const { return process.exitStatus(); }
+    QString Errors() { return QString::fromUtf8(process.readAllStandardError()); }
+
+    const QTemporaryDir& Folder() const { return folder; }
+
+private:
+    // DISPLAY and XAUTHORITY of the virtual screen; nothing until it runs.
+    std::optional<std::pair<QString, QString>> DisplayEnvironment() const;
+
+    QTemporaryDir folder;
+    QProcess process;
+    bool started = false;
+};
+
+// The text that the first view of that class shows; nothing without one.
+std::optional<QString> ViewText(const QJsonObject& State, const QString& ClassName);
+// The first view of that class; empty without one.
+QJsonObject ViewOf(const QJsonObject& State, const QString& ClassName);
+QRect RectOf(const QJsonValue& Value);
