@@ -18,7 +18,6 @@
 #include "shell/WindowMessages.h"
 #include "views/BuildSwitches.h"
 #include "views/IRViewBase.h"
-#include "views/Pictures.h"
 #include "views/TRObjectEventReceiver.h"
 #include "views/ViewRegistry.h"
 #include "views/layoutfile/TRXmlSaveView.h"
@@ -27,24 +26,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
 
 namespace {
 constexpr TColor PanelDesignColor = Colors::clSilver;
 constexpr TColor PanelColor = Colors::clWhite;
 const QColor HandleColor(0xFF, 0xFF, 0x00);
-
-QLabel* CreateHiddenPicture(QWidget* Parent, const QString& Name, PictureId Picture)
-{
-    auto* image = new QLabel(Parent);
-    image->setObjectName(Name);
-    image->setPixmap(LoadPicture(Picture));
-    image->setScaledContents(true);
-    image->resize(image->pixmap().size());
-    image->hide();
-    return image;
-}
 
 QString ModeCaption(const QString& Prefix)
 {
@@ -60,7 +47,6 @@ QString ModeCaption(const QString& Prefix)
 TVarlixMonitorMainForm::TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions ReaderOptions)
     : TRForm(QStringLiteral("MainForm"), Colors::clBlack)
     , TRReceiverBase(QStringLiteral("TVarlixMonitorMainForm"))
-    , OvcTCGlyph{LoadPicture(PictureId::GlyphStrip), Glyphs::GlyphCount, Glyphs::GlyphCount}
     , readerOptions(std::move(ReaderOptions))
     , monitorInfoReceiver(std::shared_ptr<void>(), static_cast<IRObjectEventReceiver*>(this))
 {
@@ -68,14 +54,6 @@ TVarlixMonitorMainForm::TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions Reader
     setFont(QFont(QStringLiteral("Tahoma")));
 
     pCentral = new TRPanel(QStringLiteral("pCentral"), PanelDesignColor, this);
-    iEmptyImage =
-        CreateHiddenPicture(pCentral, QStringLiteral("iEmptyImage"), PictureId::EmptyImage);
-    iFlagGreen = CreateHiddenPicture(pCentral, QStringLiteral("iFlagGreen"), PictureId::FlagGreen);
-    iFlagGray = CreateHiddenPicture(pCentral, QStringLiteral("iFlagGray"), PictureId::FlagGray);
-    iFlagRed = CreateHiddenPicture(pCentral, QStringLiteral("iFlagRed"), PictureId::FlagRed);
-    iFlagYellow =
-        CreateHiddenPicture(pCentral, QStringLiteral("iFlagYellow"), PictureId::FlagYellow);
-    iFinish = CreateHiddenPicture(pCentral, QStringLiteral("iFinish"), PictureId::Finish);
     topBar = new TRTopBar(this, pCentral);
     layoutSwitcher = new TRLayoutSwitcher(
         {pCentral, topBar->GetPanel(), [this] { ClearView(); },

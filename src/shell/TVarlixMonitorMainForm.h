@@ -6,7 +6,6 @@
 #include "racedata/TRtmcObjectEventDistributor.h"
 #include "racedata/TRVelmoraInfoReader.h"
 #include "shell/TRPointerIdleWatch.h"
-#include "views/TRGlyphStrip.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,7 +17,6 @@
 
 class IRViewBase;
 class QAction;
-class QLabel;
 class TREditMode;
 class TRLayoutSwitcher;
 class TRMainMenus;
@@ -52,15 +50,8 @@ public:
     explicit TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions ReaderOptions = {});
     ~TVarlixMonitorMainForm() override;
 
-    // Read by the views.
+    // The layout panel on which every view stands.
     TRPanel* pCentral = nullptr;
-    QLabel* iEmptyImage = nullptr;
-    QLabel* iFlagGreen = nullptr;
-    QLabel* iFlagGray = nullptr;
-    QLabel* iFlagRed = nullptr;
-    QLabel* iFlagYellow = nullptr;
-    QLabel* iFinish = nullptr;
-    const TRGlyphStrip OvcTCGlyph;
 
     TRVelmoraInfo* GetModel() const { return model.get(); }
     TRVelmoraInfoReader* GetReader() const { return reader.get(); }

@@ -214,17 +214,6 @@ void tst_TVarlixMonitorMainForm_netns::panelsAndTopBar()
     const QImage shown = window.grab().toImage();
     QCOMPARE(shown.pixelColor(640, 400), QColor(Qt::white));
     QCOMPARE(shown.pixelColor(600, 5), QColor(Qt::white));
-
-    // The pictures that views borrow stand hidden on the panel.
-    for (const QLabel* picture : {window.iEmptyImage, window.iFlagGreen, window.iFlagGray,
-                                  window.iFlagRed, window.iFlagYellow, window.iFinish}) {
-        QCOMPARE(picture->parentWidget(), window.pCentral);
-        QVERIFY(picture->isHidden());
-        QVERIFY(!picture->pixmap().isNull());
-    }
-    QCOMPARE(window.OvcTCGlyph.Count, 10);
-    QCOMPARE(window.OvcTCGlyph.ActiveCount, 10);
-    QCOMPARE(window.OvcTCGlyph.Bitmap.width(), 10 * window.OvcTCGlyph.Bitmap.height());
 }
 
 // Every paint of the window brings the bar back above the panel.
