@@ -30,11 +30,6 @@ constexpr char EmptyLayout[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r
                                "  <panelWidth>1920</panelWidth>\r\n"
                                "  <panelHeight>1007</panelHeight></view>\r\n";
 
-QJsonObject Text(const QString& Value)
-{
-    return {{u"type"_s, u"string"_s}, {u"value"_s, Value}};
-}
-
 QByteArray ReadFile(const QString& Path)
 {
     QFile file(Path);
@@ -189,9 +184,9 @@ void tst_Editor_netns::buildSaveClearAndLoadALayout()
     QVERIFY(emptyFile.open(QIODevice::WriteOnly));
     emptyFile.write(EmptyLayout);
     emptyFile.close();
-    RunningProgram editor(
-        RunningProgram::Editor(), QSize(1920, 1080),
-        {{u"lastXmlFilePrefix"_s, Text(u"Q"_s)}, {u"lastLoadedXmlFile_Q"_s, Text(empty)}});
+    RunningProgram editor(RunningProgram::Editor(), QSize(1920, 1080),
+                          {{u"lastXmlFilePrefix"_s, StringSetting(u"Q"_s)},
+                           {u"lastLoadedXmlFile_Q"_s, StringSetting(empty)}});
     QVERIFY(editor.Started());
     QTRY_COMPARE_WITH_TIMEOUT(editor.State().value(u"layoutFile").toString(), empty, StartMs);
     QTRY_VERIFY_WITH_TIMEOUT(editor.State().value(u"visible").toBool(), StartMs);

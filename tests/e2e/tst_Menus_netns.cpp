@@ -27,11 +27,6 @@ QString Shipped(const QString& Name)
     return QFileInfo(RunningProgram::Display()).absolutePath() + u'/' + Name;
 }
 
-QJsonObject Text(const QString& Value)
-{
-    return {{u"type"_s, u"string"_s}, {u"value"_s, Value}};
-}
-
 QPoint MiddleOf(const QJsonObject& State, const QString& ClassName)
 {
     return OnScreen(State, RectOf(ViewOf(State, ClassName).value(u"geometry")).center());
@@ -67,9 +62,9 @@ void tst_Menus_netns::endUserMenuAndKeys()
     const QString smallPractice = Shipped(u"Q-Small screen practice and qualifying.xml"_s);
     const QString race = Shipped(u"R-Race.xml"_s);
     RunningProgram monitor(RunningProgram::Display(), QSize(1920, 1080),
-                           {{u"lastXmlFilePrefix"_s, Text(u"Q"_s)},
-                            {u"lastLoadedXmlFile_Q"_s, Text(practice)},
-                            {u"lastLoadedXmlFile_R"_s, Text(race)}});
+                           {{u"lastXmlFilePrefix"_s, StringSetting(u"Q"_s)},
+                            {u"lastLoadedXmlFile_Q"_s, StringSetting(practice)},
+                            {u"lastLoadedXmlFile_R"_s, StringSetting(race)}});
     QVERIFY(monitor.Started());
 
     QTRY_VERIFY_WITH_TIMEOUT(first.hasPendingConnections(), StartMs);

@@ -203,6 +203,11 @@ bool RunningProgram::Quit(int TimeoutMs)
     return process.waitForFinished(TimeoutMs);
 }
 
+QJsonObject StringSetting(const QString& Value)
+{
+    return {{QStringLiteral("type"), QStringLiteral("string")}, {QStringLiteral("value"), Value}};
+}
+
 QJsonObject ViewOf(const QJsonObject& State, const QString& ClassName)
 {
     for (const QJsonValue& view : State.value(u"views").toArray()) {

@@ -78,6 +78,8 @@ private:
     bool started = false;
 };
 
+// A string value for the settings that the constructor takes.
+QJsonObject StringSetting(const QString& Value);
 // The text that the first view of that class shows; nothing without one.
 std::optional<QString> ViewText(const QJsonObject& State, const QString& ClassName);
 // The first view of that class; empty without one.
