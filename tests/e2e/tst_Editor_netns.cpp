@@ -54,13 +54,13 @@ QRect GeometryOf(const QJsonArray& Views, qsizetype Index)
     return RectOf(Views.at(Index)[u"geometry"]);
 }
 
-// The spots of the layout panel, on the screen, that no view and no edit
-// frame covers, from the bottom right.
+// The spots of the layout panel, on the screen, that no view covers, nor
+// the edit frame around one, from the bottom right.
 QList<QPoint> FreeSpotsOfPanel(const QJsonObject& State)
 {
-    QList<QRect> taken{RectOf(State.value(u"editFrame"))};
+    QList<QRect> taken;
     for (const QJsonValue& view : State.value(u"views").toArray())
-        taken.append(RectOf(view[u"geometry"]));
+        taken.append(RectOf(view[u"geometry"]).adjusted(-2, -2, 3, 3));
     const QRect panel = RectOf(State.value(u"panelGeometry"));
     QList<QPoint> spots;
     for (int y = panel.bottom() - FreeSpotStep; y > panel.top(); y -= FreeSpotStep) {
@@ -146,10 +146,11 @@ public:
                    StepMs);
     }
 
-    bool Save(const QString& Path)
+    // Types Typed into the save dialog; the layout goes to Written.
+    bool Save(const QString& Typed, const QString& Written)
     {
-        return Choose(u"Save view"_s) && ChooseFile(editor, u"Save view"_s, Path) &&
-               QTest::qWaitFor([&] { return QFile::exists(Path); }, StepMs);
+        return Choose(u"Save view"_s) && ChooseFile(editor, u"Save view"_s, Typed) &&
+               QTest::qWaitFor([&] { return QFile::exists(Written); }, StepMs);
     }
 
     bool Load(const QString& Path)
@@ -217,9 +218,26 @@ void tst_Editor_netns::buildSaveClearAndLoadALayout()
     const QPoint offset(760, 560);
     QVERIFY(
         editor.Drag(OnScreen(state, before.center()), OnScreen(state, before.center() + offset)));
-    const QRect moved = before.translated(offset);
-    QTRY_COMPARE_WITH_TIMEOUT(GeometryOf(Views(editor), 2), moved, StepMs);
+    QTRY_COMPARE_WITH_TIMEOUT(GeometryOf(Views(editor), 2), before.translated(offset), StepMs);
     QCOMPARE(GeometryOf(Views(editor), 1), laps);
+    // The arrow keys move it a pixel at a time.
+    QVERIFY(editor.PressKeys({u"Left"_s, u"Left"_s, u"Up"_s}));
+    const QRect moved = before.translated(offset + QPoint(-2, -1));
+    QTRY_COMPARE_WITH_TIMEOUT(GeometryOf(Views(editor), 2), moved, StepMs);
+    QVERIFY(user.Choose(u"end edit"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.State().value(u"editing").toBool(), StepMs);
+
+    // From the editor menu edit mode frames the whole panel, which the keys
+    // push neither above the top bar nor off the window's left edge.
+    const QRect panel = RectOf(state.value(u"panelGeometry"));
+    QVERIFY(user.Choose(u"begin edit"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(RectOf(editor.State().value(u"editFrame")),
+                              panel.adjusted(-2, -2, 3, 3), StepMs);
+    QVERIFY(editor.PressKeys({u"Up"_s, u"Left"_s, u"Down"_s}));
+    QTRY_COMPARE_WITH_TIMEOUT(RectOf(editor.State().value(u"panelGeometry")),
+                              panel.translated(0, 1), StepMs);
+    QVERIFY(editor.PressKeys({u"Up"_s}));
+    QTRY_COMPARE_WITH_TIMEOUT(RectOf(editor.State().value(u"panelGeometry")), panel, StepMs);
     QVERIFY(user.Choose(u"end edit"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!editor.State().value(u"editing").toBool(), StepMs);
 
@@ -233,7 +251,7 @@ void tst_Editor_netns::buildSaveClearAndLoadALayout()
     QCOMPARE(editor.State().value(u"panelColor").toInt(), 0x00D0F0E0);
     const QJsonObject saved = editor.State();
 
-    QVERIFY(user.Save(built));
+    QVERIFY(user.Save(built, built));
     const QByteArray bytes = ReadFile(built);
     QVERIFY(bytes.contains("<panelColor>$00D0F0E0</panelColor>"));
     QVERIFY(bytes.contains("<panelBGColor>$00563412</panelBGColor>"));
@@ -262,8 +280,9 @@ void tst_Editor_netns::buildSaveClearAndLoadALayout()
     for (const char16_t* value : {u"panelGeometry", u"panelColor", u"windowColor"})
         QCOMPARE(state.value(value), saved.value(value));
 
-    // Saved again, the loaded layout gives the very same bytes.
-    QVERIFY(user.Save(again));
+    // Saved again, the loaded layout gives the very same bytes; the dialog
+    // adds the extension to a name typed without one.
+    QVERIFY(user.Save(work.filePath(u"Q-Again"_s), again));
     QCOMPARE(ReadFile(again), bytes);
 
     QVERIFY(editor.Quit(ExitMs));
