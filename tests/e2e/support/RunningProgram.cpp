@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 constexpr int CommandMs = 20000;
 constexpr int KillMs = 10000;
@@ -44,6 +47,9 @@ RunningProgram::RunningProgram(const QString& Program, QSize ScreenSize,
     environment.insert(QStringLiteral("VARLIX_TEST_HOOK_DIR"), folder.path());
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder.path());
+    // xvfb-run, its X server and the program form a process group of their
+    // own, which the destructor ends as a whole.
+    process.setChildProcessModifier([] { ::setsid(); });
     process.start(
         QStringLiteral("xvfb-run"),
         {QStringLiteral("-a"), QStringLiteral("-s"),
@@ -57,8 +63,9 @@ RunningProgram::RunningProgram(const QString& Program, QSize ScreenSize,
 
 RunningProgram::~RunningProgram()
 {
+    // Killing xvfb-run alone would leave the program and the X server running.
     if (process.state() != QProcess::NotRunning) {
-        process.kill();
+        ::kill(-pid_t(process.processId()), SIGKILL);
         process.waitForFinished(KillMs);
     }
 }
