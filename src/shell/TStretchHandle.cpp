@@ -12,10 +12,6 @@
 
 namespace {
 constexpr int DetachedSize = 24;
-// The frame reaches 2 pixels left of and above its controls, 3 right of and
-// below them.
-constexpr int FrameMargin = 2;
-constexpr int FrameFarMargin = 3;
 constexpr int GrabSize = 5;
 constexpr int GrabReach = 5;
 constexpr int MiddleReach = 3;

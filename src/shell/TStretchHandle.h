@@ -28,6 +28,11 @@ class TStretchHandle : public QWidget
     Q_OBJECT
 
 public:
+    // The frame reaches this far left of and above its controls, and the far
+    // margin right of and below them.
+    static constexpr int FrameMargin = 2;
+    static constexpr int FrameFarMargin = 3;
+
     // May correct the bounds before anything moves.
     using TOnCheckBounds = std::function<void(TStretchHandle* AObject, int& ALeft, int& ATop,
                                               int& AWidth, int& AHeight)>;

@@ -28,6 +28,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 constexpr TColor PanelDesignColor = Colors::clSilver;
 constexpr TColor PanelColor = Colors::clWhite;
@@ -204,18 +206,16 @@ void TVarlixMonitorMainForm::ViewSelected(const std::shared_ptr<IRViewBase>& Vie
     selectedView = View;
 }
 
+// The bounds are the frame's, which reaches past its controls: the limits
+// hold for the controls, or a control at its limit would jump away from it at
+// the first key or drag.
 void TVarlixMonitorMainForm::HandleCheckBounds(TStretchHandle* Sender, int& Left, int& Top,
                                                int& /*Width*/, int& /*Height*/)
 {
-    if (Left < 0)
-        Left = 0;
-    const int barHeight = topBar->GetPanel()->height();
-    if (Sender->Children(0) == pCentral) {
-        if (Top < barHeight)
-            Top = barHeight;
-    } else if (Top < 0) {
-        Top = 0;
-    }
+    constexpr int margin = TStretchHandle::FrameMargin;
+    Left = std::max(Left, -margin);
+    const int topLimit = Sender->Children(0) == pCentral ? topBar->GetPanel()->height() : 0;
+    Top = std::max(Top, topLimit - margin);
 }
 
 void TVarlixMonitorMainForm::TimerTick()

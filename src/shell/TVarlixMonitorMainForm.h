@@ -69,8 +69,8 @@ public:
     // Takes a view that the layout loader or the editor created.
     void RegisterView(const std::shared_ptr<IRViewBase>& View);
     void ViewSelected(const std::shared_ptr<IRViewBase>& View);
-    // Keeps what the stretch handle moves inside the window and the panel
-    // below the top bar.
+    // Keeps what the stretch handle frames from leaving the window to the left
+    // or top, and the panel below the top bar.
     void HandleCheckBounds(TStretchHandle* Sender, int& Left, int& Top, int& Width, int& Height);
 
     void TimerTick();

@@ -3,6 +3,7 @@
 // feed port. The hook writes what the window shows to a file; xwininfo checks
 // the window from the X server's side.
 
+#include "support/LiveFeed.h"
 #include "support/RunningProgram.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 
 #include <optional>
 
@@ -31,30 +31,6 @@ const QStringList ViewClassNames{
     QStringLiteral("ViewAtTheLineInfo"), QStringLiteral("ViewFlagPicture"),
     QStringLiteral("ViewRaceTimeToGo"),  QStringLiteral("ViewPicture"),
     QStringLiteral("ViewBestName"),
-};
-
-// A line of the running race each second, so that the feed stays live.
-class LiveFeed : public QObject
-{
-public:
-    explicit LiveFeed(QTcpSocket* Peer)
-        : peer(Peer)
-    {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this] {
-            ++second;
-            peer->write(QStringLiteral("$F,11,\"00:%1:00\",\"12:%2:%3\",\"00:02:00\",\"Green\"\r\n")
-                            .arg(13 - second / 60, 2, 10, QLatin1Char('0'))
-                            .arg(2 + second / 60, 2, 10, QLatin1Char('0'))
-                            .arg(second % 60, 2, 10, QLatin1Char('0'))
-                            .toLatin1());
-        });
-        timer->start(1000);
-    }
-
-private:
-    QTcpSocket* peer;
-    int second = 0;
 };
 } // namespace
 

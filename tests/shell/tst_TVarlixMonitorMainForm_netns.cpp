@@ -130,6 +130,7 @@ private Q_SLOTS:
     void clearAllDropsViews();
     void handleCheckBounds_data();
     void handleCheckBounds();
+    void framedControlsStayAtTheirLimits();
     void closeProgramStopsTheFeedAndQuits();
     void formDestroyLeavesEveryChannelEmpty();
 
@@ -451,13 +452,17 @@ void tst_TVarlixMonitorMainForm_netns::handleCheckBounds_data()
     QTest::addColumn<bool>("panel");
     QTest::addColumn<QRect>("asked");
     QTest::addColumn<QRect>("given");
+    // The bounds are the frame's, 2 pixels left of and above what it frames.
     QTest::newRow("panel above the bar")
-        << true << QRect(-5, 10, 300, 200) << QRect(0, 73, 300, 200);
-    QTest::newRow("panel at the bar") << true << QRect(4, 73, 300, 200) << QRect(4, 73, 300, 200);
+        << true << QRect(-5, 10, 300, 200) << QRect(-2, 71, 300, 200);
+    QTest::newRow("panel right below the bar, at the left edge")
+        << true << QRect(-2, 71, 300, 200) << QRect(-2, 71, 300, 200);
     QTest::newRow("panel below the bar")
         << true << QRect(4, 90, 300, 200) << QRect(4, 90, 300, 200);
     QTest::newRow("view above the panel")
-        << false << QRect(-5, -3, 100, 50) << QRect(0, 0, 100, 50);
+        << false << QRect(-5, -3, 100, 50) << QRect(-2, -2, 100, 50);
+    QTest::newRow("view in the panel's corner")
+        << false << QRect(-2, -2, 100, 50) << QRect(-2, -2, 100, 50);
     QTest::newRow("view near the top") << false << QRect(5, 10, 100, 50) << QRect(5, 10, 100, 50);
 }
 
@@ -479,6 +484,32 @@ void tst_TVarlixMonitorMainForm_netns::handleCheckBounds()
 
     QTEST(QRect(left, top, width, height), "given");
     handle->Detach();
+}
+
+// A panel right below the bar and a view in the panel's corner stay where they
+// are when the keys push them against their limits, and move by one pixel
+// away from them.
+void tst_TVarlixMonitorMainForm_netns::framedControlsStayAtTheirLimits()
+{
+    auto window = StartedWindow();
+    QVERIFY(window);
+    auto* view = new QLabel(window->pCentral);
+    view->setGeometry(0, 0, 100, 25);
+    TStretchHandle* handle = window->GetStretchHandle();
+    const QRect panel = window->pCentral->geometry();
+    QCOMPARE(panel.topLeft(), QPoint(0, TRTopBar::Height));
+
+    for (QWidget* framed : {static_cast<QWidget*>(window->pCentral), static_cast<QWidget*>(view)}) {
+        const QRect start = framed->geometry();
+        handle->Attach(framed);
+        QTest::keyClick(handle, Qt::Key_Up);
+        QTest::keyClick(handle, Qt::Key_Left);
+        QCOMPARE(framed->geometry(), start);
+        QTest::keyClick(handle, Qt::Key_Down);
+        QTest::keyClick(handle, Qt::Key_Right);
+        QCOMPARE(framed->geometry(), start.translated(1, 1));
+        handle->Detach();
+    }
 }
 
 void tst_TVarlixMonitorMainForm_netns::closeProgramStopsTheFeedAndQuits()

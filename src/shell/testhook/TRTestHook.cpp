@@ -1,21 +1,24 @@
 #include "shell/testhook/TRTestHook.h"
 
 #include "platform/gui/PointerHiding.h"
-#include "shell/TVarlixMonitorMainForm.h"
 #include "platform/gui/TRPanel.h"
 #include "shell/TREditMode.h"
 #include "shell/TRLayoutSwitcher.h"
+#include "shell/TStretchHandle.h"
+#include "shell/TVarlixMonitorMainForm.h"
 #include "views/TRViewBase.h"
 #include "views/ViewRegistry.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QSaveFile>
 #include <QScreen>
 #include <QTableView>
@@ -91,6 +94,74 @@ bool ShownOnScreen(const QWidget* Window, const QString& Name)
     const auto* widget = Window->findChild<QWidget*>(Name);
     return widget && widget->isVisible();
 }
+
+QJsonArray ScreenRectJson(const QWidget& Widget)
+{
+    return RectJson(QRect(Widget.mapToGlobal(QPoint(0, 0)), Widget.size()));
+}
+
+// The menu open on top (a submenu over the menu it came from): its items as a
+// person reads them, key names after a tab and separators as "-", and the item
+// that the arrow keys stand on. Null while no menu is open.
+QJsonValue PopupMenuJson()
+{
+    const auto* menu = qobject_cast<const QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return QJsonValue();
+    QJsonArray items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        items.append(QJsonObject{
+            {QStringLiteral("text"), action->isSeparator() ? QStringLiteral("-") : action->text()},
+            {QStringLiteral("enabled"), action->isEnabled()},
+            {QStringLiteral("checked"), action->isChecked()},
+            {QStringLiteral("submenu"), action->menu() != nullptr},
+        });
+    }
+    const QAction* active = menu->activeAction();
+    return QJsonObject{
+        {QStringLiteral("title"), menu->title()},
+        {QStringLiteral("geometry"), ScreenRectJson(*menu)},
+        {QStringLiteral("items"), items},
+        {QStringLiteral("activeItem"), active ? active->text() : QString()},
+    };
+}
+
+// The modal dialog on top: its class and title, the widget that has the
+// keyboard focus, and where on the screen each of its named widgets stands.
+// Null while no dialog is open.
+QJsonValue DialogJson()
+{
+    const QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return QJsonValue();
+    QJsonObject widgets;
+    for (const QWidget* child : dialog->findChildren<QWidget*>()) {
+        if (!child->objectName().isEmpty() && child->isVisible())
+            widgets.insert(child->objectName(), ScreenRectJson(*child));
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    return QJsonObject{
+        {QStringLiteral("className"), QString::fromLatin1(dialog->metaObject()->className())},
+        {QStringLiteral("title"), dialog->windowTitle()},
+        {QStringLiteral("geometry"), ScreenRectJson(*dialog)},
+        {QStringLiteral("focus"), focus && dialog->isAncestorOf(focus)
+                                      ? QString::fromLatin1(focus->metaObject()->className())
+                                      : QString()},
+        {QStringLiteral("widgets"), widgets},
+    };
+}
+
+// What the stretch handle frames, in window coordinates; empty outside edit
+// mode.
+QJsonArray EditFrameJson(const TVarlixMonitorMainForm* Window)
+{
+    const TStretchHandle* handle = Window->GetStretchHandle();
+    if (!handle || !handle->Attached())
+        return {};
+    return RectJson(QRect(handle->mapTo(Window, QPoint(0, 0)), handle->size()));
+}
 } // namespace
 
 TRTestHook::TRTestHook(TVarlixMonitorMainForm* Window, QString Folder)
@@ -138,6 +209,9 @@ void TRTestHook::WriteState() const
         {QStringLiteral("readerAddress"),
          window->GetReader() ? window->GetReader()->GetAddress() : QString()},
         {QStringLiteral("editing"), window->GetEditMode()->Editing()},
+        {QStringLiteral("editFrame"), EditFrameJson(window)},
+        {QStringLiteral("popupMenu"), PopupMenuJson()},
+        {QStringLiteral("dialog"), DialogJson()},
     };
     QSaveFile file(QDir(folder).filePath(QStringLiteral("state.json")));
     if (file.open(QIODevice::WriteOnly)) {

@@ -5,10 +5,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 constexpr int CommandMs = 20000;
 constexpr int KillMs = 10000;
+// A menu or the mouse answers within this.
+constexpr int StepMs = 20000;
+constexpr int DragSteps = 10;
 } // namespace
 
 QString RunningProgram::Display()
@@ -40,6 +47,9 @@ RunningProgram::RunningProgram(const QString& Program, QSize ScreenSize,
     environment.insert(QStringLiteral("VARLIX_TEST_HOOK_DIR"), folder.path());
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder.path());
+    // xvfb-run, its X server and the program form a process group of their
+    // own, which the destructor ends as a whole.
+    process.setChildProcessModifier([] { ::setsid(); });
     process.start(
         QStringLiteral("xvfb-run"),
         {QStringLiteral("-a"), QStringLiteral("-s"),
@@ -53,8 +63,9 @@ RunningProgram::RunningProgram(const QString& Program, QSize ScreenSize,
 
 RunningProgram::~RunningProgram()
 {
+    // Killing xvfb-run alone would leave the program and the X server running.
     if (process.state() != QProcess::NotRunning) {
-        process.kill();
+        ::kill(-pid_t(process.processId()), SIGKILL);
         process.waitForFinished(KillMs);
     }
 }
@@ -98,6 +109,71 @@ bool RunningProgram::XDoTool(const QStringList& Arguments) const
     return OnDisplay(QStringLiteral("xdotool"), Arguments);
 }
 
+bool RunningProgram::Click(QPoint At, int Button) const
+{
+    return XDoTool({QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
+                    QStringLiteral("click"), QString::number(Button)});
+}
+
+bool RunningProgram::PressKeys(const QStringList& Keys) const
+{
+    return XDoTool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
+        Keys);
+}
+
+bool RunningProgram::TypeText(const QString& Text) const
+{
+    return XDoTool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), Text});
+}
+
+bool RunningProgram::Drag(QPoint From, QPoint To) const
+{
+    const auto moveTo = [](QPoint At) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(At.x()),
+                           QString::number(At.y()), QStringLiteral("sleep"), QStringLiteral("0.1")};
+    };
+    QStringList steps =
+        moveTo(From) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= DragSteps; ++step)
+        steps += moveTo(From + (To - From) * step / DragSteps);
+    return XDoTool(steps + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+QJsonObject RunningProgram::PopupMenu() const
+{
+    return State().value(u"popupMenu").toObject();
+}
+
+bool RunningProgram::MoveToMenuItem(const QString& Item) const
+{
+    if (!QTest::qWaitFor([this] { return !PopupMenu().isEmpty(); }, StepMs))
+        return false;
+    const qsizetype items = PopupMenu().value(u"items").toArray().size();
+    for (qsizetype step = 0; step <= items; ++step) {
+        const QString active = PopupMenu().value(u"activeItem").toString();
+        if (active == Item)
+            return true;
+        if (!PressKeys({QStringLiteral("Down")}) ||
+            !QTest::qWaitFor([&] { return PopupMenu().value(u"activeItem").toString() != active; },
+                             StepMs))
+            return false;
+    }
+    return false;
+}
+
+bool RunningProgram::ChooseMenuItem(const QString& Item) const
+{
+    return MoveToMenuItem(Item) && PressKeys({QStringLiteral("Return")}) &&
+           QTest::qWaitFor([this] { return PopupMenu().isEmpty(); }, StepMs);
+}
+
+bool RunningProgram::OpenSubmenu(const QString& Item) const
+{
+    return MoveToMenuItem(Item) && PressKeys({QStringLiteral("Right")}) &&
+           QTest::qWaitFor([&] { return PopupMenu().value(u"title").toString() == Item; }, StepMs);
+}
+
 QRect RunningProgram::WindowAsTheServerSeesIt() const
 {
     const auto display = DisplayEnvironment();
@@ -134,6 +210,11 @@ bool RunningProgram::Quit(int TimeoutMs)
     return process.waitForFinished(TimeoutMs);
 }
 
+QJsonObject StringSetting(const QString& Value)
+{
+    return {{QStringLiteral("type"), QStringLiteral("string")}, {QStringLiteral("value"), Value}};
+}
+
 QJsonObject ViewOf(const QJsonObject& State, const QString& ClassName)
 {
     for (const QJsonValue& view : State.value(u"views").toArray()) {
@@ -155,4 +236,14 @@ QRect RectOf(const QJsonValue& Value)
 {
     const QJsonArray r = Value.toArray();
     return QRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
+}
+
+QPoint OnScreen(const QJsonObject& State, QPoint WindowPoint)
+{
+    return RectOf(State.value(u"windowGeometry")).topLeft() + WindowPoint;
+}
+
+QRect DialogWidget(const QJsonObject& State, const QString& Name)
+{
+    return RectOf(State.value(u"dialog")[u"widgets"][Name]);
 }

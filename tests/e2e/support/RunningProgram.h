@@ -41,6 +41,23 @@ public:
     // Shorthand for xdotool with these arguments.
     bool XDoTool(const QStringList& Arguments) const;
 
+    // A person's mouse and keys, through the X server. Points are on the
+    // screen (OnScreen turns a point of the window into one); keys go by
+    // xdotool's names: "Down", "Return", "Page_Down", "alt+h".
+    bool Click(QPoint At, int Button = 1) const;
+    bool PressKeys(const QStringList& Keys) const;
+    bool TypeText(const QString& Text) const;
+    // Presses the left button at From, moves the mouse to To in steps and
+    // lets go there.
+    bool Drag(QPoint From, QPoint To) const;
+    // In the menu open on top, moves with the Down key until the item that
+    // reads Item (key name after a tab, "&" before a mnemonic) is active,
+    // then presses Return and waits for the menu to close. OpenSubmenu
+    // presses Right instead and waits for the submenu to come up on top.
+    // Both wait for the menu to show every step; false when it does not.
+    bool ChooseMenuItem(const QString& Item) const;
+    bool OpenSubmenu(const QString& Item) const;
+
     // Asks the program to run its exit command and waits for it to end.
     bool Quit(int TimeoutMs);
     int ExitCode() const { return process.exitCode(); }
@@ -50,6 +67,9 @@ public:
     const QTemporaryDir& Folder() const { return folder; }
 
 private:
+    bool MoveToMenuItem(const QString& Item) const;
+    QJsonObject PopupMenu() const;
+
     // DISPLAY and XAUTHORITY of the virtual screen; nothing until it runs.
     std::optional<std::pair<QString, QString>> DisplayEnvironment() const;
 
@@ -58,8 +78,15 @@ private:
     bool started = false;
 };
 
+// A string value for the settings that the constructor takes.
+QJsonObject StringSetting(const QString& Value);
 // The text that the first view of that class shows; nothing without one.
 std::optional<QString> ViewText(const QJsonObject& State, const QString& ClassName);
 // The first view of that class; empty without one.
 QJsonObject ViewOf(const QJsonObject& State, const QString& ClassName);
 QRect RectOf(const QJsonValue& Value);
+// A point of the window where the screen has it.
+QPoint OnScreen(const QJsonObject& State, QPoint WindowPoint);
+// Where the named widget of the dialog open on top stands on the screen;
+// empty without one.
+QRect DialogWidget(const QJsonObject& State, const QString& Name);

@@ -2,14 +2,19 @@
 
 #include "support/LayoutTestScreen.h"
 #include "support/RaisedMessage.h"
+#include "support/TemporaryRootDir.h"
+#include "views/BuiltInViews.h"
 #include "views/layoutfile/TRXmlLoadView.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <optional>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +62,24 @@ public:
 private:
     rlimit saved{};
 };
+
+// Root writes wherever it likes; as long as this object lives, this thread
+// reaches files as the unprivileged user "nobody" instead, so that folder
+// permissions hold. For other users it changes nothing.
+class OrdinaryUser
+{
+public:
+    OrdinaryUser()
+        : saved(setfsuid(NobodyUid))
+    {}
+    ~OrdinaryUser() { setfsuid(saved); }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t NobodyUid = 65534;
+    int saved;
+};
 } // namespace
 
 class tst_TRXmlSaveView : public QObject
@@ -64,7 +87,47 @@ class tst_TRXmlSaveView : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { LayoutTestScreen::RegisterTestViews(); }
+    void initTestCase()
+    {
+        LayoutTestScreen::RegisterTestViews();
+        RegisterBuiltInViews();
+    }
+
+    // The shipped layouts were written by this writer: loaded with the real
+    // views and saved again, each gives its own bytes back.
+    void shippedLayoutSavesToItsOwnBytes_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* name :
+             {"Q-Practice and qualifying.xml", "Q-Small screen practice and qualifying.xml",
+              "R-Race.xml", "R-Small screen race.xml"})
+            QTest::newRow(name) << QFINDTESTDATA(u"../../../resources/layouts/"_s +
+                                                 QString::fromLatin1(name));
+        // Every view kind, with settings none of them has by default: tables
+        // with moved, hidden and restyled columns (the glyph column moved in
+        // one of them), a caption with markup and a line break, colours as
+        // identifiers, system colours and "$" values, fonts with styles.
+        QTest::newRow("every view kind")
+            << qEnvironmentVariable("VARLIX_TEST_DATA") + u"/layouts/Every view kind.xml"_s;
+    }
+    void shippedLayoutSavesToItsOwnBytes()
+    {
+        QFETCH(QString, path);
+        const QByteArray original = ReadFile(path);
+        QVERIFY2(original.startsWith("<?xml"), qPrintable(path));
+        TemporaryRootDir root;
+        QImage logo(16, 8, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        QVERIFY(root.WritePicture(u"logo.png"_s, logo));
+        LayoutTestScreen screen;
+
+        TRXmlLoadView().Load(path, screen.Panel(), screen.Keep());
+        const QString saved = root.FilePath(u"saved.xml"_s);
+        TRXmlSaveView().Save(saved, screen.Panel(), &screen.Views);
+
+        QCOMPARE(screen.Views.size(), std::size_t(original.count("<Viewer>")));
+        QCOMPARE(ReadFile(saved), original);
+    }
 
     void writesExactFile_data()
     {
@@ -192,16 +255,22 @@ private Q_SLOTS:
     void failedSaveKeepsThePreviousFile_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("full disk") << u"full disk"_s;
-        QTest::newRow("read-only folder") << u"read-only folder"_s;
-        QTest::newRow("name of a folder") << u"name of a folder"_s;
-        QTest::newRow("missing folder") << u"missing folder"_s;
+        QTest::addColumn<int>("captionLength");
+        QTest::newRow("full disk") << u"full disk"_s << 60;
+        // More than the file's write buffer goes to the disk at once, and the
+        // write stops short without an error.
+        QTest::newRow("full disk, a layout larger than the write buffer")
+            << u"full disk"_s << 40000;
+        QTest::newRow("read-only folder") << u"read-only folder"_s << 60;
+        QTest::newRow("name of a folder") << u"name of a folder"_s << 60;
+        QTest::newRow("missing folder") << u"missing folder"_s << 60;
     }
     void failedSaveKeepsThePreviousFile()
     {
         QFETCH(QString, failure);
+        QFETCH(int, captionLength);
         LayoutTestScreen screen;
-        screen.Add<LabelTestView>(u"a caption long enough to fill more than a few bytes"_s);
+        screen.Add<LabelTestView>(QString(captionLength, u'x'));
         QTemporaryDir folder;
         QDir dir(folder.path());
         QString path = folder.filePath(u"layout.xml"_s);
@@ -211,13 +280,17 @@ private Q_SLOTS:
         previous.close();
 
         std::unique_ptr<FullDisk> fullDisk;
+        std::optional<OrdinaryUser> ordinaryUser;
         if (failure == u"full disk") {
             fullDisk = std::make_unique<FullDisk>(64);
         } else if (failure == u"read-only folder") {
-            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                             QFile::ReadOther | QFile::ExeOther));
+            ordinaryUser.emplace();
             QFile probe(folder.filePath(u"probe"_s));
             if (probe.open(QIODevice::WriteOnly)) {
                 probe.remove();
+                ordinaryUser.reset();
                 QFile::setPermissions(folder.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                 QSKIP("This user writes into read-only folders.");
@@ -232,6 +305,7 @@ private Q_SLOTS:
         const QString error =
             RaisedMessage([&] { TRXmlSaveView().Save(path, screen.Panel(), &screen.Views); });
         fullDisk.reset();
+        ordinaryUser.reset();
         QFile::setPermissions(folder.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
