@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+using BenchClock = std::chrono::steady_clock;
+
+namespace Measuring {
+inline constexpr int WaitMs = 60000;
+} // namespace Measuring
+
+// Runs the event loop until Done holds; false when TimeoutMs passed first.
+bool ProcessUntil(const std::function<bool()>& Done, int TimeoutMs = Measuring::WaitMs);
+
+// The sample at that fraction (0.5 the median) of the sorted samples; 0
+// without samples.
+double Percentile(std::vector<double> Samples, double Fraction);
+
+double Milliseconds(BenchClock::duration Duration);
