@@ -3,16 +3,25 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 
+namespace {
+constexpr int HeartbeatMs = 5;
+} // namespace
+
 bool ProcessUntil(const std::function<bool()>& Done, int TimeoutMs)
 {
+    // The loop sleeps while nothing happens, as the program's own does; the
+    // heartbeat makes it look again now and then.
+    QTimer heartbeat;
+    heartbeat.start(HeartbeatMs);
     QDeadlineTimer deadline(TimeoutMs);
     while (!Done()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

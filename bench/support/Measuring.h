@@ -10,7 +10,8 @@ namespace Measuring {
 inline constexpr int WaitMs = 60000;
 } // namespace Measuring
 
-// Runs the event loop until Done holds; false when TimeoutMs passed first.
+// Runs the event loop, waiting for events, until Done holds; false when
+// TimeoutMs passed first.
 bool ProcessUntil(const std::function<bool()>& Done, int TimeoutMs = Measuring::WaitMs);
 
 // The sample at that fraction (0.5 the median) of the sorted samples; 0
