@@ -240,11 +240,12 @@ void BM_ProgramAtRest(benchmark::State& state)
 BENCHMARK(BM_ProgramAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A race of 40 competitors at 1920 x 1080 with the shipped race layout, its
-// standings filled, then a line every 50 ms: status, crossings and the
-// standings they change.
+// standings filled, then a line every 50 ms: a status line once a second, and
+// between them crossings and the standings they change.
 void BM_ProgramLiveRace(benchmark::State& state)
 {
     constexpr int LineMs = 50;
+    constexpr int LinesPerStatus = 1000 / LineMs;
     constexpr int FirstCrossings = 2 * RaceFeed::Competitors;
     RaceFeed race;
     QByteArray start = race.Start();
@@ -253,11 +254,14 @@ void BM_ProgramLiveRace(benchmark::State& state)
         start += crossing.Status + crossing.Lines;
     }
     QByteArray waiting;
-    MeasureProgram(state, QSize(1920, 1080), start, LineMs, [&race, &waiting](QTcpSocket& Peer) {
-        if (waiting.isEmpty()) {
-            const RaceFeed::Crossing crossing = race.Next();
-            waiting = crossing.Status + crossing.Lines;
+    int line = 0;
+    MeasureProgram(state, QSize(1920, 1080), start, LineMs, [&](QTcpSocket& Peer) {
+        if (++line % LinesPerStatus == 0) {
+            Peer.write(race.Status());
+            return;
         }
+        if (waiting.isEmpty())
+            waiting = race.Next().Lines;
         const qsizetype end = waiting.indexOf('\n') + 1;
         Peer.write(waiting.left(end));
         waiting.remove(0, end);

@@ -20,6 +20,12 @@ QByteArray Quoted(const QByteArray& Text)
 {
     return '"' + Text + '"';
 }
+
+QByteArray StatusAt(qint64 RaceTime)
+{
+    return "$F,9999,\"00:00:00.000\"," + Quoted(TimeText(DayOffset + RaceTime)) + ',' +
+           Quoted(TimeText(RaceTime)) + ",\"Green\"\r\n";
+}
 } // namespace
 
 RaceFeed::RaceFeed(unsigned Seed)
@@ -56,6 +62,11 @@ qint64 RaceFeed::NextLap(const Driver& Lapping)
     return (Lapping.Pace + qint64(noise(random))) / 1000 * 1000;
 }
 
+QByteArray RaceFeed::Status() const
+{
+    return StatusAt(raceTime);
+}
+
 RaceFeed::Crossing RaceFeed::Next()
 {
     const auto next =
@@ -65,10 +76,10 @@ RaceFeed::Crossing RaceFeed::Next()
     Driver& driver = *next;
     Crossing crossing;
     for (; nextStatus <= driver.NextCrossing; nextStatus += Second) {
-        crossing.Status += "$F,9999,\"00:00:00.000\"," + Quoted(TimeText(DayOffset + nextStatus)) +
-                           ',' + Quoted(TimeText(nextStatus)) + ",\"Green\"\r\n";
+        crossing.Status += StatusAt(nextStatus);
         ++crossing.StatusLines;
     }
+    raceTime = driver.NextCrossing;
     crossing.Registration = driver.Registration;
     crossing.LapTime = driver.NextCrossing - driver.LastCrossing;
     crossing.Total = driver.NextCrossing;

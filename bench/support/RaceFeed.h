@@ -43,6 +43,8 @@ public:
     // Initialisation, track, classes, the competitors and the run "Race [R]".
     QByteArray Start() const;
     Crossing Next();
+    // The status line at the race time of the last crossing.
+    QByteArray Status() const;
 
 private:
     struct Driver
@@ -62,4 +64,5 @@ private:
     // Drivers by position, as last sent.
     std::vector<int> order;
     qint64 nextStatus = 0;
+    qint64 raceTime = 0;
 };
