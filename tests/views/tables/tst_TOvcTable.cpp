@@ -422,6 +422,47 @@ private Q_SLOTS:
         QCOMPARE(logged.AttributesAsked, std::set<Cell>(asked.begin(), asked.end()));
     }
 
+    // Only the cells whose data changed since the last look are repainted;
+    // the first look finds every shown cell new, and calls before a look
+    // make one.
+    void invalidatingChangedCellsRepaintsOnlyThose()
+    {
+        LoggedTable logged;
+        TOvcTable& table = logged.Table;
+        QString changed = u"2:1"_s;
+        QString text;
+        int asks = 0;
+        table.SetOnGetCellData([&](int Row, int Col) -> TOvcCellData {
+            ++asks;
+            text =
+                Row == 2 && Col == 1 ? changed : QString::number(Row) % u':' % QString::number(Col);
+            return QStringView(text);
+        });
+        table.Column(2).SetHidden(true);
+        logged.Show(QSize(180, 200));
+        logged.Forget();
+
+        table.InvalidateChangedCells();
+        QTRY_VERIFY_WITH_TIMEOUT(logged.AttributesAsked.size() >= 8, 10000);
+        QCOMPARE(logged.AttributesAsked,
+                 (std::set<Cell>{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}}));
+
+        logged.Forget();
+        asks = 0;
+        changed = u"new"_s;
+        table.InvalidateChangedCells();
+        table.InvalidateChangedCells();
+        QTRY_VERIFY_WITH_TIMEOUT(!logged.AttributesAsked.empty(), 10000);
+        QCOMPARE(logged.AttributesAsked, (std::set<Cell>{{2, 1}}));
+        // One look asked for each shown cell, and the paint for the new one.
+        QCOMPARE(asks, 8 + 1);
+
+        logged.Forget();
+        table.InvalidateChangedCells();
+        QTest::qWait(200);
+        QVERIFY(logged.AttributesAsked.empty());
+    }
+
     void redrawLocksAreCounted()
     {
         LoggedTable logged;
