@@ -8,7 +8,8 @@
 // feed connected and one race-status line a second; CPU time over 60 s and
 // resident memory.
 // BM_ProgramLiveRace (about 80 s): the same at 1920 x 1080 with the shipped
-// race layout showing a race of 40 competitors fed 20 lines a second.
+// race layout showing a race of 40 competitors fed 20 lines a second, each
+// crossing with its standings in one write.
 
 #include "platform/SettingsStore.h"
 #include "shell/TVarlixMonitorMainForm.h"
@@ -240,8 +241,10 @@ void BM_ProgramAtRest(benchmark::State& state)
 BENCHMARK(BM_ProgramAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A race of 40 competitors at 1920 x 1080 with the shipped race layout, its
-// standings filled, then a line every 50 ms: a status line once a second, and
-// between them crossings and the standings they change.
+// standings filled, then 20 lines a second: a status line once a second, and
+// between them each crossing with the standings it changes in one write, as
+// the timing computer sends them, once the lines since the last write add up
+// to it.
 void BM_ProgramLiveRace(benchmark::State& state)
 {
     constexpr int LineMs = 50;
@@ -253,18 +256,21 @@ void BM_ProgramLiveRace(benchmark::State& state)
         const RaceFeed::Crossing crossing = race.Next();
         start += crossing.Status + crossing.Lines;
     }
-    QByteArray waiting;
-    int line = 0;
+    RaceFeed::Crossing next = race.Next();
+    int tick = 0;
+    int due = 0;
     MeasureProgram(state, QSize(1920, 1080), start, LineMs, [&](QTcpSocket& Peer) {
-        if (++line % LinesPerStatus == 0) {
+        ++due;
+        if (++tick % LinesPerStatus == 0) {
             Peer.write(race.Status());
-            return;
+            --due;
         }
-        if (waiting.isEmpty())
-            waiting = race.Next().Lines;
-        const qsizetype end = waiting.indexOf('\n') + 1;
-        Peer.write(waiting.left(end));
-        waiting.remove(0, end);
+        const int lines = 1 + int(next.Standings.size());
+        if (due < lines)
+            return;
+        Peer.write(next.Lines);
+        due -= lines;
+        next = race.Next();
     });
 }
 BENCHMARK(BM_ProgramLiveRace)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
