@@ -8,8 +8,9 @@
 // BM_RaceTablePaint/all: the same table showing all 40 standings at once, no
 // row limit and rows low enough to fit.
 // BM_PassingToScreen: a crossing's "J" line and the "G" lines it changes,
-// written to the socket, until the race table has repainted the changed rows
-// on its page and the at-the-line table its newest row; 1,000 crossings.
+// written to the socket, until the race table has repainted what changed in
+// the changed rows on its page and the at-the-line table its newest row;
+// 1,000 crossings.
 // BM_FeedFlood (about 35 s): 10,000 lines a second for 30 s from a peer
 // thread; the gaps between the ticks of a 16 ms timer, and the time from the
 // sending of the last crossing until both tables have painted it.
@@ -42,10 +43,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 constexpr QSize ScreenSize(1920, 1080);
@@ -113,15 +116,15 @@ public:
     }
 
     // The race table's rows on the page shown that hold the crossing's standings.
-    QRegion ChangedRows(const RaceFeed::Crossing& Crossing) const
+    std::vector<QRect> ChangedRows(const RaceFeed::Crossing& Crossing) const
     {
-        QRegion rows;
+        std::vector<QRect> rows;
         const TOvcTable& table = RaceTable();
         for (int row = 1; row < table.RowLimit(); ++row) {
             const qint64 index = race->DataIndex(row);
             for (const RaceFeed::Standing& standing : Crossing.Standings) {
                 if (standing.Position == index)
-                    rows += RowRect(table, row);
+                    rows.push_back(RowRect(table, row));
             }
         }
         return rows;
@@ -151,8 +154,9 @@ private:
 };
 
 // Waits, after the crossing was sent, until both tables have painted it: the
-// newest row of the at-the-line table and the changed rows of the race table
-// that its page shows (none on the page: nothing to wait for there).
+// newest row of the at-the-line table and, in each changed row of the race
+// table that its page shows, what changed (none on the page: nothing to wait
+// for there).
 class CrossingWatch
 {
 public:
@@ -166,10 +170,16 @@ public:
     void Expect(const std::function<const RaceFeed::Crossing*()>& Crossing)
     {
         crossing = Crossing;
+        // The table repaints the cells that changed, at least one in each
+        // changed row.
         race.Expect([this](const QPaintEvent& Event) {
             const RaceFeed::Crossing* sent = crossing();
-            return sent && screen.Applied(*sent) &&
-                   screen.ChangedRows(*sent).subtracted(Event.region()).isEmpty();
+            if (!sent || !screen.Applied(*sent))
+                return false;
+            const std::vector<QRect> rows = screen.ChangedRows(*sent);
+            return std::all_of(rows.begin(), rows.end(), [&Event](const QRect& Row) {
+                return Event.region().intersects(Row);
+            });
         });
         atTheLine.Expect([this](const QPaintEvent& Event) {
             const RaceFeed::Crossing* sent = crossing();
@@ -186,7 +196,7 @@ public:
             return std::nullopt;
         if (race.PaintedAt())
             return std::max(*race.PaintedAt(), *atTheLine.PaintedAt());
-        if (screen.ChangedRows(*sent).isEmpty())
+        if (screen.ChangedRows(*sent).empty())
             return atTheLine.PaintedAt();
         return std::nullopt;
     }
