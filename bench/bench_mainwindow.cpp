@@ -92,19 +92,7 @@ void BM_RunNameRepaint(benchmark::State& state)
     for (int i = 0; i < WarmUpChanges; ++i)
         change();
 
-    std::vector<double> samples;
-    samples.reserve(RunChanges);
-    for (auto _ : state) {
-        const std::optional<double> seconds = change();
-        if (!seconds) {
-            state.SkipWithError("the run name was not repainted");
-            return;
-        }
-        state.SetIterationTime(*seconds);
-        samples.push_back(*seconds * 1000.0);
-    }
-    state.counters["median_ms"] = Percentile(samples, 0.5);
-    state.counters["p99_ms"] = Percentile(samples, 0.99);
+    TimeEachIteration(state, change, "the run name was not repainted");
 }
 BENCHMARK(BM_RunNameRepaint)
     ->Iterations(RunChanges)

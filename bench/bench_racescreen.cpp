@@ -278,8 +278,10 @@ void BM_PassingToScreen(benchmark::State& state)
     }
     CrossingWatch watch(*fed.screen);
     RaceFeed::Crossing crossing;
+    int lines = 0;
     const auto pass = [&]() -> std::optional<double> {
         crossing = fed.feed.Next();
+        lines += 1 + int(crossing.Standings.size());
         // Status lines are no part of the crossing.
         fed.peer->write(crossing.Status);
         fed.peer->flush();
@@ -298,22 +300,9 @@ void BM_PassingToScreen(benchmark::State& state)
         }
     }
 
-    std::vector<double> samples;
-    int lines = 0;
-    for (auto _ : state) {
-        const std::optional<double> seconds = pass();
-        if (!seconds) {
-            state.SkipWithError("the crossing did not reach the screen");
-            return;
-        }
-        state.SetIterationTime(*seconds);
-        samples.push_back(*seconds * 1000.0);
-        lines += 1 + int(crossing.Standings.size());
-    }
-    state.counters["median_ms"] = Percentile(samples, 0.5);
-    state.counters["p99_ms"] = Percentile(samples, 0.99);
-    state.counters["max_ms"] = Percentile(samples, 1.0);
-    state.counters["lines_per_crossing"] = double(lines) / double(samples.size());
+    lines = 0;
+    if (TimeEachIteration(state, pass, "the crossing did not reach the screen"))
+        state.counters["lines_per_crossing"] = double(lines) / double(state.iterations());
 }
 BENCHMARK(BM_PassingToScreen)
     ->Iterations(Crossings)

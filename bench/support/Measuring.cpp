@@ -39,3 +39,22 @@ double Milliseconds(BenchClock::duration Duration)
 {
     return std::chrono::duration<double, std::milli>(Duration).count();
 }
+
+bool TimeEachIteration(benchmark::State& State,
+                       const std::function<std::optional<double>()>& Sample, const char* Failure)
+{
+    std::vector<double> samples;
+    for (auto _ : State) {
+        const std::optional<double> seconds = Sample();
+        if (!seconds) {
+            State.SkipWithError(Failure);
+            return false;
+        }
+        State.SetIterationTime(*seconds);
+        samples.push_back(*seconds * 1000.0);
+    }
+    State.counters["median_ms"] = Percentile(samples, 0.5);
+    State.counters["p99_ms"] = Percentile(samples, 0.99);
+    State.counters["max_ms"] = Percentile(samples, 1.0);
+    return true;
+}

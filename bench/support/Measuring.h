@@ -1,7 +1,10 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using BenchClock = std::chrono::steady_clock;
@@ -19,3 +22,9 @@ bool ProcessUntil(const std::function<bool()>& Done, int TimeoutMs = Measuring::
 double Percentile(std::vector<double> Samples, double Fraction);
 
 double Milliseconds(BenchClock::duration Duration);
+
+// Times each of the benchmark's iterations by Sample, in seconds; a Sample
+// that gives nothing ends the run with Failure. Reports the median, the 99th
+// percentile and the longest in milliseconds; false after a failure.
+bool TimeEachIteration(benchmark::State& State,
+                       const std::function<std::optional<double>()>& Sample, const char* Failure);

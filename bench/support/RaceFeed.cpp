@@ -1,6 +1,8 @@
 #include "RaceFeed.h"
 
-#include <QString>
+#include "FeedLineText.h"
+
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -8,23 +10,10 @@ namespace {
 constexpr qint64 Second = 1'000'000;
 constexpr qint64 DayOffset = 14 * 3600 * Second; // the race starts at 14:00
 
-QByteArray TimeText(qint64 Microseconds)
-{
-    const qint64 ms = Microseconds / 1000;
-    return QString::asprintf("%02lld:%02lld:%02lld.%03lld", ms / 3'600'000, ms / 60'000 % 60,
-                             ms / 1000 % 60, ms % 1000)
-        .toLatin1();
-}
-
-QByteArray Quoted(const QByteArray& Text)
-{
-    return '"' + Text + '"';
-}
-
 QByteArray StatusAt(qint64 RaceTime)
 {
-    return "$F,9999,\"00:00:00.000\"," + Quoted(TimeText(DayOffset + RaceTime)) + ',' +
-           Quoted(TimeText(RaceTime)) + ",\"Green\"\r\n";
+    return "$F,9999,\"00:00:00.000\"," + Quoted(FeedTimeText(DayOffset + RaceTime)) + ',' +
+           Quoted(FeedTimeText(RaceTime)) + ",\"Green\"\r\n";
 }
 } // namespace
 
@@ -87,8 +76,8 @@ RaceFeed::Crossing RaceFeed::Next()
     driver.LastCrossing = driver.NextCrossing;
     driver.NextCrossing += NextLap(driver);
     crossing.Lines = "$J," + Quoted(driver.Registration) + ',' +
-                     Quoted(TimeText(crossing.LapTime)) + ',' + Quoted(TimeText(crossing.Total)) +
-                     "\r\n";
+                     Quoted(FeedTimeText(crossing.LapTime)) + ',' +
+                     Quoted(FeedTimeText(crossing.Total)) + "\r\n";
 
     const int crossed = int(next - drivers.begin());
     std::vector<int> standings;
@@ -110,7 +99,7 @@ RaceFeed::Crossing RaceFeed::Next()
             {int(at) + 1, standing.Registration, standing.Laps, standing.LastCrossing});
         crossing.Lines += "$G," + QByteArray::number(qsizetype(at) + 1) + ',' +
                           Quoted(standing.Registration) + ',' + QByteArray::number(standing.Laps) +
-                          ',' + Quoted(TimeText(standing.LastCrossing)) + "\r\n";
+                          ',' + Quoted(FeedTimeText(standing.LastCrossing)) + "\r\n";
     }
     order = std::move(standings);
     return crossing;
