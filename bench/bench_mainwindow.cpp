@@ -1,4 +1,4 @@
-// The main window's cost, measured in two ways. Both start the feed reader,
+// The main window's cost, measured in two ways. All start the feed reader,
 // whose discovery sends a multicast query, so run the program in a network
 // namespace of its own:
 //   tests/netns-run build/release/bench/bench_mainwindow
@@ -7,12 +7,17 @@
 // BM_ProgramAtRest (about 80 s): the release program under xvfb-run with the
 // feed connected and one race-status line a second; CPU time over 60 s and
 // resident memory.
+// BM_ProgramLiveRace (about 80 s): the same at 1920 x 1080 with the shipped
+// race layout showing a race of 40 competitors fed 20 lines a second, each
+// crossing with its standings in one write.
 
 #include "platform/SettingsStore.h"
 #include "shell/TVarlixMonitorMainForm.h"
+#include "support/Measuring.h"
+#include "support/PaintWatch.h"
+#include "support/RaceFeed.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -37,21 +42,8 @@
 #include <unistd.h>
 
 namespace {
-using Clock = std::chrono::steady_clock;
 constexpr int RunChanges = 1000;
 constexpr int WarmUpChanges = 20;
-constexpr int WaitMs = 60000;
-
-bool ProcessUntil(const std::function<bool()>& Done, int TimeoutMs = WaitMs)
-{
-    QDeadlineTimer deadline(TimeoutMs);
-    while (!Done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 QByteArray RunChange(int Run)
 {
@@ -62,46 +54,6 @@ QByteArray RunChange(int Run)
         .arg(Run)
         .arg(QTime(0, 0).addSecs(Run).toString(QStringLiteral("HH:mm:ss")))
         .toLatin1();
-}
-
-// Notes the moment the label has painted the text it waits for.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QLabel* Label)
-        : label(Label)
-    {
-        label->installEventFilter(this);
-    }
-    void Expect(const QString& Text)
-    {
-        expected = Text;
-        paintedAt.reset();
-    }
-    std::optional<Clock::time_point> paintedAt;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != label || event->type() != QEvent::Paint || label->text() != expected)
-            return false;
-        label->removeEventFilter(this);
-        QCoreApplication::sendEvent(label, event);
-        label->installEventFilter(this);
-        paintedAt = Clock::now();
-        return true;
-    }
-
-private:
-    QLabel* label;
-    QString expected;
-};
-
-double Percentile(std::vector<double> Samples, double Fraction)
-{
-    std::sort(Samples.begin(), Samples.end());
-    const auto index = std::size_t(Fraction * double(Samples.size() - 1) + 0.5);
-    return Samples[std::min(index, Samples.size() - 1)];
 }
 
 void BM_RunNameRepaint(benchmark::State& state)
@@ -127,31 +79,20 @@ void BM_RunNameRepaint(benchmark::State& state)
     int run = 0;
     const auto change = [&]() -> std::optional<double> {
         ++run;
-        watch.Expect(u"Run " % QString::number(run));
+        const QString expected = u"Run " % QString::number(run);
+        watch.Expect([label, expected](const QPaintEvent&) { return label->text() == expected; });
         const QByteArray lines = RunChange(run);
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         peer->write(lines);
         peer->flush();
-        if (!ProcessUntil([&watch] { return watch.paintedAt.has_value(); }))
+        if (!ProcessUntil([&watch] { return watch.PaintedAt().has_value(); }))
             return std::nullopt;
-        return std::chrono::duration<double>(*watch.paintedAt - start).count();
+        return std::chrono::duration<double>(*watch.PaintedAt() - start).count();
     };
     for (int i = 0; i < WarmUpChanges; ++i)
         change();
 
-    std::vector<double> samples;
-    samples.reserve(RunChanges);
-    for (auto _ : state) {
-        const std::optional<double> seconds = change();
-        if (!seconds) {
-            state.SkipWithError("the run name was not repainted");
-            return;
-        }
-        state.SetIterationTime(*seconds);
-        samples.push_back(*seconds * 1000.0);
-    }
-    state.counters["median_ms"] = Percentile(samples, 0.5);
-    state.counters["p99_ms"] = Percentile(samples, 0.99);
+    TimeEachIteration(state, change, "the run name was not repainted");
 }
 BENCHMARK(BM_RunNameRepaint)
     ->Iterations(RunChanges)
@@ -185,7 +126,27 @@ double StatusMiB(qint64 Pid, const QByteArray& Name)
     return -1;
 }
 
-void BM_ProgramAtRest(benchmark::State& state)
+// Runs Tick every TickMs for Seconds in the event loop.
+void RunTicks(int TickMs, int Seconds, const std::function<void()>& Tick)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    int left = Seconds * 1000 / TickMs;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        Tick();
+        if (--left <= 0)
+            loop.quit();
+    });
+    timer.start(TickMs);
+    loop.exec();
+}
+
+// The release program under xvfb-run on a screen of ScreenSize, connected to
+// a feed on port 50000 that sends Start and then runs Tick every TickMs: its
+// CPU time over 60 s, after a few seconds to settle, and its memory.
+void MeasureProgram(benchmark::State& state, QSize ScreenSize, const QByteArray& Start, int TickMs,
+                    const std::function<void(QTcpSocket&)>& Tick)
 {
     constexpr int MeasuredSeconds = 60;
     constexpr int SettleSeconds = 5;
@@ -205,10 +166,12 @@ void BM_ProgramAtRest(benchmark::State& state)
                        folder.filePath(QStringLiteral("config")));
     monitor.setProcessEnvironment(environment);
     monitor.setWorkingDirectory(folder.path());
-    monitor.start(QStringLiteral("xvfb-run"),
-                  {QStringLiteral("-a"), QStringLiteral("-s"),
-                   QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"),
-                   QStringLiteral("-c"), QStringLiteral("echo $$ > pid; exec \"$0\""), program});
+    monitor.start(
+        QStringLiteral("xvfb-run"),
+        {QStringLiteral("-a"), QStringLiteral("-s"),
+         QStringLiteral("-screen 0 %1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
+         QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo $$ > pid; exec \"$0\""),
+         program});
     const auto stop = qScopeGuard([&monitor, &folder] {
         QFile pidFile(folder.filePath(QStringLiteral("pid")));
         if (pidFile.open(QIODevice::ReadOnly))
@@ -217,7 +180,8 @@ void BM_ProgramAtRest(benchmark::State& state)
             monitor.kill();
         monitor.waitForFinished();
     });
-    if (!ProcessUntil([&server] { return server.hasPendingConnections(); }, 2 * WaitMs)) {
+    if (!ProcessUntil([&server] { return server.hasPendingConnections(); },
+                      2 * Measuring::WaitMs)) {
         state.SkipWithError("the program did not connect");
         return;
     }
@@ -228,28 +192,16 @@ void BM_ProgramAtRest(benchmark::State& state)
         return;
     }
     const qint64 pid = pidFile.readAll().trimmed().toLongLong();
-    peer->write("$I,\"11:58:00\",\"1 May 2024\"\r\n$B,1,\"Heat 1 [R]\"\r\n");
-
-    int second = 0;
-    const auto nextSecond = [&] {
-        ++second;
-        peer->write(QStringLiteral("$F,10,\"00:10:00\",\"%1\",\"00:05:00\",\"Green\"\r\n")
-                        .arg(QTime(12, 0).addSecs(second).toString(QStringLiteral("HH:mm:ss")))
-                        .toLatin1());
-        QEventLoop wait;
-        QTimer::singleShot(1000, &wait, &QEventLoop::quit);
-        wait.exec();
-    };
-    for (int i = 0; i < SettleSeconds; ++i)
-        nextSecond();
+    peer->write(Start);
+    const auto tick = [&Tick, peer] { Tick(*peer); };
+    RunTicks(TickMs, SettleSeconds, tick);
 
     for (auto _ : state) {
         const std::optional<long long> before = CpuTicks(pid);
-        const Clock::time_point start = Clock::now();
-        for (int i = 0; i < MeasuredSeconds; ++i)
-            nextSecond();
+        const BenchClock::time_point start = BenchClock::now();
+        RunTicks(TickMs, MeasuredSeconds, tick);
         const std::optional<long long> after = CpuTicks(pid);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(BenchClock::now() - start).count();
         if (!before || !after) {
             state.SkipWithError("the program ended");
             return;
@@ -261,7 +213,55 @@ void BM_ProgramAtRest(benchmark::State& state)
         state.counters["hwm_MiB"] = StatusMiB(pid, "VmHWM");
     }
 }
+
+void BM_ProgramAtRest(benchmark::State& state)
+{
+    int second = 0;
+    MeasureProgram(
+        state, QSize(1280, 800), "$I,\"11:58:00\",\"1 May 2024\"\r\n$B,1,\"Heat 1 [R]\"\r\n", 1000,
+        [&second](QTcpSocket& Peer) {
+            ++second;
+            Peer.write(QStringLiteral("$F,10,\"00:10:00\",\"%1\",\"00:05:00\",\"Green\"\r\n")
+                           .arg(QTime(12, 0).addSecs(second).toString(QStringLiteral("HH:mm:ss")))
+                           .toLatin1());
+        });
+}
 BENCHMARK(BM_ProgramAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// A race of 40 competitors at 1920 x 1080 with the shipped race layout, its
+// standings filled, then 20 lines a second: a status line once a second, and
+// between them each crossing with the standings it changes in one write, as
+// the timing computer sends them, once the lines since the last write add up
+// to it.
+void BM_ProgramLiveRace(benchmark::State& state)
+{
+    constexpr int LineMs = 50;
+    constexpr int LinesPerStatus = 1000 / LineMs;
+    constexpr int FirstCrossings = 2 * RaceFeed::Competitors;
+    RaceFeed race;
+    QByteArray start = race.Start();
+    for (int i = 0; i < FirstCrossings; ++i) {
+        const RaceFeed::Crossing crossing = race.Next();
+        start += crossing.Status + crossing.Lines;
+    }
+    RaceFeed::Crossing next = race.Next();
+    int tick = 0;
+    int due = 0;
+    MeasureProgram(state, QSize(1920, 1080), start, LineMs, [&](QTcpSocket& Peer) {
+        ++due;
+        if (++tick % LinesPerStatus == 0) {
+            Peer.write(race.Status());
+            --due;
+        }
+        const int lines = 1 + int(next.Standings.size());
+        if (due < lines)
+            return;
+        Peer.write(next.Lines);
+        due -= lines;
+        next = race.Next();
+    });
+}
+BENCHMARK(BM_ProgramLiveRace)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include "racedata/TRVelmoraInfo.h"
 #include "racedata/TRVelmoraInfoReader.h"
 #include "support/FeedSession.h"
+#include "support/LoopbackPeer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,15 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <functional>
-#include <stdexcept>
-#include <thread>
 
 namespace {
 constexpr int SessionRepeats = 10;
@@ -37,69 +30,6 @@ const FeedSession& Session()
     static const FeedSession session = MakePracticeAndRaceSession();
     return session;
 }
-
-// Plays the timing computer from a thread of its own: accepts one connection
-// on 127.0.0.1 and sends what the producer gives, with blocking writes, until
-// it gives nothing more; then closes the connection.
-class LoopbackPeer
-{
-public:
-    using Producer = std::function<QByteArrayView()>;
-
-    explicit LoopbackPeer(Producer next)
-        : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
-        , next(std::move(next))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            listen(listener, 1) != 0 ||
-            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("the peer cannot listen on 127.0.0.1");
-        port = ntohs(address.sin_port);
-        worker = std::thread([this] { Serve(); });
-    }
-    ~LoopbackPeer()
-    {
-        shutdown(listener, SHUT_RDWR);
-        worker.join();
-        close(listener);
-    }
-    LoopbackPeer(const LoopbackPeer&) = delete;
-    LoopbackPeer& operator=(const LoopbackPeer&) = delete;
-
-    quint16 Port() const { return port; }
-    qint64 Sent() const { return sent; }
-
-private:
-    void Serve()
-    {
-        const int connection = accept(listener, nullptr, nullptr);
-        if (connection < 0)
-            return;
-        for (QByteArrayView chunk = next(); !chunk.isEmpty(); chunk = next()) {
-            for (qsizetype at = 0; at < chunk.size();) {
-                const ssize_t n =
-                    send(connection, chunk.data() + at, size_t(chunk.size() - at), MSG_NOSIGNAL);
-                if (n <= 0) {
-                    close(connection);
-                    return;
-                }
-                at += n;
-                sent += n;
-            }
-        }
-        close(connection);
-    }
-
-    int listener;
-    quint16 port = 0;
-    Producer next;
-    std::atomic<qint64> sent = 0;
-    std::thread worker;
-};
 
 TRVelmoraInfoReaderOptions FeedOn(quint16 port)
 {

@@ -1,5 +1,7 @@
 #include "FeedSession.h"
 
+#include "FeedLineText.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -14,19 +16,6 @@ constexpr qint64 Second = 1'000'000;
 constexpr qint64 PracticeLength = 15 * 60 * Second;
 constexpr qint64 CompetitorRepeat = 120 * Second;
 constexpr qint64 DayOffset = 13 * 3600 * Second; // the practice starts at 13:00
-
-QByteArray TimeText(qint64 microseconds)
-{
-    const qint64 ms = microseconds / 1000;
-    return QString::asprintf("%02lld:%02lld:%02lld.%03lld", ms / 3'600'000, ms / 60'000 % 60,
-                             ms / 1000 % 60, ms % 1000)
-        .toLatin1();
-}
-
-QByteArray Quoted(const QByteArray& text)
-{
-    return '"' + text + '"';
-}
 
 struct Driver
 {
@@ -144,9 +133,9 @@ public:
     {
         for (; next <= time; next += Second) {
             out.Line("F", QByteArray::number(lapsToGo) + ',' +
-                              Quoted(TimeText(std::max<qint64>(0, timeToGo - (next - start)))) +
-                              ',' + Quoted(TimeText(DayOffset + next)) + ',' +
-                              Quoted(TimeText(next - start)) + ',' + Quoted(flag));
+                              Quoted(FeedTimeText(std::max<qint64>(0, timeToGo - (next - start)))) +
+                              ',' + Quoted(FeedTimeText(DayOffset + next)) + ',' +
+                              Quoted(FeedTimeText(next - start)) + ',' + Quoted(flag));
         }
     }
 
@@ -197,8 +186,8 @@ void WritePractice(SessionWriter& out, std::mt19937& random, const std::vector<D
         repeater.RunUntil(p.Time);
         const Driver& d = drivers[std::size_t(p.Driver)];
         const int lap = ++lapCount[std::size_t(p.Driver)];
-        out.Line("J", Quoted(d.Registration) + ',' + Quoted(TimeText(p.Lap)) + ',' +
-                          Quoted(TimeText(p.Time)));
+        out.Line("J", Quoted(d.Registration) + ',' + Quoted(FeedTimeText(p.Lap)) + ',' +
+                          Quoted(FeedTimeText(p.Time)));
         Best& mine = best[std::size_t(p.Driver)];
         if (mine.Time != 0 && mine.Time <= p.Lap)
             continue;
@@ -218,7 +207,7 @@ void WritePractice(SessionWriter& out, std::mt19937& random, const std::vector<D
             out.Line("H", QByteArray::number(qsizetype(pos + 1)) + ',' +
                               Quoted(drivers[std::size_t(who)].Registration) + ',' +
                               QByteArray::number(best[std::size_t(who)].Lap) + ',' +
-                              Quoted(TimeText(best[std::size_t(who)].Time)));
+                              Quoted(FeedTimeText(best[std::size_t(who)].Time)));
         }
         shown = order;
     }
@@ -241,8 +230,8 @@ void WriteRace(SessionWriter& out, std::mt19937& random, const std::vector<Drive
         repeater.RunUntil(p.Time);
         ++laps[who];
         total[who] = p.Time - start;
-        out.Line("J", Quoted(drivers[who].Registration) + ',' + Quoted(TimeText(p.Lap)) + ',' +
-                          Quoted(TimeText(total[who])));
+        out.Line("J", Quoted(drivers[who].Registration) + ',' + Quoted(FeedTimeText(p.Lap)) + ',' +
+                          Quoted(FeedTimeText(total[who])));
         std::vector<int> order(drivers.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = int(i);
@@ -260,7 +249,7 @@ void WriteRace(SessionWriter& out, std::mt19937& random, const std::vector<Drive
             out.Line("G", QByteArray::number(qsizetype(pos + 1)) + ',' +
                               Quoted(drivers[std::size_t(driver)].Registration) + ',' +
                               QByteArray::number(laps[std::size_t(driver)]) + ',' +
-                              Quoted(TimeText(total[std::size_t(driver)])));
+                              Quoted(FeedTimeText(total[std::size_t(driver)])));
         }
         shown = order;
     }

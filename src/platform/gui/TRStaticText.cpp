@@ -17,7 +17,13 @@ void TRStaticText::SetColor(TColor Value)
 {
     color = Value;
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, ToQColor(Value, colors.color(QPalette::Window)));
+    const QColor window = ToQColor(Value, colors.color(QPalette::Window));
+    // The views set their colour with every change of their text: a palette
+    // set again would be resolved and repainted each time.
+    if (colors.isBrushSet(QPalette::Active, QPalette::Window) &&
+        colors.color(QPalette::Window) == window)
+        return;
+    colors.setColor(QPalette::Window, window);
     setPalette(colors);
 }
 

@@ -8,13 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 // Pixels between a text and the cell's left and right edges.
 constexpr int TextMargin = 2;
-// Fonts, and bytes of text pictures, kept before their cache starts again.
+// Fonts kept before their cache starts again.
 constexpr std::size_t MostFonts = 16;
-constexpr qint64 MostTextBytes = 32 * 1024 * 1024;
 
 // By adjustment, otaDefault first: the default is centred left, as text cells
 // read best.
@@ -143,7 +143,7 @@ TOvcCellPainter::FontEntry& TOvcCellPainter::EntryFor(const TRFont& Font)
         fonts.clear();
         textBytes = 0;
     }
-    return fonts.emplace_back(FontEntry{Font, Font.ToQFont(), {}});
+    return fonts.emplace_back(FontEntry{Font, Font.ToQFont(), {}, {}});
 }
 
 const TOvcCellPainter::TextPicture& TOvcCellPainter::PictureOf(FontEntry& Entry, QStringView Text,
@@ -155,6 +155,10 @@ const TOvcCellPainter::TextPicture& TOvcCellPainter::PictureOf(FontEntry& Entry,
     }
     if (const auto found = Entry.Texts.find(Text); found != Entry.Texts.end())
         return found->second;
+    if (const auto older = Entry.Older.find(Text); older != Entry.Older.end()) {
+        auto node = Entry.Older.extract(older);
+        return Keep(Entry, std::move(node.key()), std::move(node.mapped()));
+    }
     const QString text = Text.toString();
     const QFontMetrics metrics(Entry.Made);
     const QRect box(0, 0, metrics.horizontalAdvance(text), metrics.height());
@@ -168,16 +172,33 @@ const TOvcCellPainter::TextPicture& TOvcCellPainter::PictureOf(FontEntry& Entry,
     painter.setPen(Entry.Font.PenColor());
     painter.drawText(QPoint(-ink.left(), metrics.ascent() - ink.top()), text);
     painter.end();
-    if (textBytes + image.sizeInBytes() > MostTextBytes)
-        ForgetTexts();
-    textBytes += image.sizeInBytes();
-    TextPicture picture{QPixmap::fromImage(std::move(image)), ink.topLeft(), box.size()};
-    return Entry.Texts.emplace(text, std::move(picture)).first->second;
+    const qint64 bytes = image.sizeInBytes();
+    return Keep(
+        Entry, text,
+        TextPicture{QPixmap::fromImage(std::move(image)), ink.topLeft(), box.size(), bytes});
+}
+
+const TOvcCellPainter::TextPicture& TOvcCellPainter::Keep(FontEntry& Entry, QString Text,
+                                                          TextPicture Picture)
+{
+    if (textBytes + Picture.Bytes > MostTextBytes)
+        NewGeneration();
+    textBytes += Picture.Bytes;
+    return Entry.Texts.insert_or_assign(std::move(Text), std::move(Picture)).first->second;
+}
+
+void TOvcCellPainter::NewGeneration()
+{
+    for (FontEntry& entry : fonts)
+        entry.Older = std::exchange(entry.Texts, {});
+    textBytes = 0;
 }
 
 void TOvcCellPainter::ForgetTexts()
 {
-    for (FontEntry& entry : fonts)
+    for (FontEntry& entry : fonts) {
         entry.Texts.clear();
+        entry.Older.clear();
+    }
     textBytes = 0;
 }

@@ -16,12 +16,16 @@
 class QPainter;
 class QRect;
 
-// Draws the parts of one table cell. It keeps the fonts it has made and every
-// text it has drawn as a picture, so that painting a table again neither
-// builds a font nor lays out a text per cell: a cell's text is one copy.
+// Draws the parts of one table cell. It keeps the fonts it has made and the
+// texts it has drawn lately as pictures, so that painting a table again neither
+// builds a font nor lays out a text per cell: a cell's text is one copy. Texts
+// go in generations of at most MostTextBytes: a text drawn in the current or
+// the last generation is kept, the others are dropped when a new one starts.
 class TOvcCellPainter
 {
 public:
+    static constexpr qint64 MostTextBytes = 4 * 1024 * 1024;
+
     // The part of a cell's Rect that Grid's lines on its right and bottom
     // edges leave.
     static QRect InsideLines(const QRect& Rect, const TOvcGridPen& Grid);
@@ -48,6 +52,7 @@ private:
         QPixmap Picture;
         QPoint Offset;
         QSize Box;
+        qint64 Bytes = 0;
     };
     struct TextHash
     {
@@ -59,12 +64,15 @@ private:
     {
         TRFont Font;
         QFont Made;
-        TextCache Texts;
+        TextCache Texts; // this generation
+        TextCache Older; // the last one
     };
 
     void PaintLine(QPainter& Painter, const QRect& Line, const TOvcGridPen& Grid) const;
     FontEntry& EntryFor(const TRFont& Font);
     const TextPicture& PictureOf(FontEntry& Entry, QStringView Text, qreal Ratio);
+    const TextPicture& Keep(FontEntry& Entry, QString Text, TextPicture Picture);
+    void NewGeneration();
     void ForgetTexts();
 
     std::vector<FontEntry> fonts;

@@ -16,6 +16,14 @@
 #include <stdexcept>
 
 namespace {
+// A hash of what a cell shows.
+struct CellPrint
+{
+    std::size_t operator()(std::monostate) const { return 0; }
+    std::size_t operator()(QStringView Text) const { return qHashMulti(1, Text); }
+    std::size_t operator()(int Glyph) const { return qHashMulti(2, Glyph); }
+};
+
 // "A" to "Z", then "AA", "AB" and so on.
 QString ColumnLetters(int ColNum)
 {
@@ -285,6 +293,39 @@ void TOvcTable::InvalidateTable()
 {
     Invalidate(pendingHeader, *header->viewport(), header->viewport()->rect());
     Invalidate(pendingCells, *viewport(), viewport()->rect());
+}
+
+void TOvcTable::InvalidateChangedCells()
+{
+    if (changedCellsCheckPending)
+        return;
+    changedCellsCheckPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { RepaintChangedCells(); }, Qt::QueuedConnection);
+}
+
+void TOvcTable::RepaintChangedCells()
+{
+    changedCellsCheckPending = false;
+    const int columns = ColCount();
+    cellPrints.resize(std::size_t(rowLimit) * std::size_t(columns));
+    const QHeaderView& rows = *verticalHeader();
+    for (int row = 1; row < rowLimit; ++row) {
+        if (rows.isSectionHidden(row - 1) ||
+            rows.sectionViewportPosition(row - 1) >= viewport()->height())
+            continue;
+        for (int col = 0; col < columns; ++col) {
+            if (header->isSectionHidden(LogicalOf(col)))
+                continue;
+            const std::size_t print = std::visit(CellPrint(), CellData(row, col));
+            std::optional<std::size_t>& known =
+                cellPrints[std::size_t(row) * std::size_t(columns) + std::size_t(col)];
+            if (known == print)
+                continue;
+            known = print;
+            InvalidateCell(row, col);
+        }
+    }
 }
 
 void TOvcTable::LockRedraw()

@@ -13,9 +13,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <variant>
+#include <vector>
 
 class TOvcCellPainter;
 class TOvcColumnHeader;
@@ -151,6 +153,11 @@ public:
     void InvalidateRow(int RowNum);
     void InvalidateColumn(int ColNum);
     void InvalidateTable();
+    // Repaints, once the events at hand have been handled, the shown data
+    // cells that now hold other data than at the last such check; many calls
+    // before then make one check. A change of look alone (colours, fonts)
+    // repaints through the operations above.
+    void InvalidateChangedCells();
     // While at least one lock is held the invalidations above wait; the last
     // unlock repaints what they asked for. An unlock without a lock does
     // nothing. Qt's own repaints (resizing, exposure) are not held back.
@@ -189,6 +196,7 @@ private:
     void ApplyColumnLook(const TOvcTableColumn& Column);
     void ColumnResizedByUser(int Logical, int NewSize);
     void Invalidate(QRegion& Pending, QWidget& Area, const QRect& Rect);
+    void RepaintChangedCells();
     void UpdateSelectionBehaviour();
 
     // Qt's own, which count model rows and logical columns.
@@ -214,6 +222,10 @@ private:
     TOvcGetCellAttributesEvent onGetCellAttributes;
     TOvcKeyDownEvent onKeyDown;
     std::set<int> hiddenRows;
+    // What each shown data cell held at the last check, by row and position:
+    // a hash of its data, nothing before the first.
+    std::vector<std::optional<std::size_t>> cellPrints;
+    bool changedCellsCheckPending = false;
     QRegion pendingCells;
     QRegion pendingHeader;
     int lockedCols = 0;

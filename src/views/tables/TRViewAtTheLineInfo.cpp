@@ -92,7 +92,7 @@ void TRViewAtTheLineInfo::ObjectEvent(TRInfoObject* Obj)
     if (const auto* lap = dynamic_cast<const TRLap*>(Obj))
         AddCrossing(*table, *lap);
     else
-        table->InvalidateTable();
+        table->InvalidateChangedCells();
 }
 
 void TRViewAtTheLineInfo::SetMaxRowLimit(int Value)

@@ -21,7 +21,8 @@ public:
     QString GetViewClassName() const override { return ViewClassName.toString(); }
     QString GetTitle() const override { return QStringLiteral("At te line"); }
 
-    // A crossing fills the next row; anything else repaints the table.
+    // A crossing fills the next row; anything else repaints the cells whose
+    // data it changed.
     void ObjectEvent(TRInfoObject* Obj) override;
 
     // The ring's size, from 0 (only the header shows) to MostCrossings; the

@@ -128,7 +128,16 @@ TRViewListInfo::~TRViewListInfo()
 
 void TRViewListInfo::ObjectEvent(TRInfoObject*)
 {
-    UpdateRowCount();
+    TOvcTable* table = GetTable();
+    if (!table)
+        return;
+    // Most publications change a few cells of a standing or none shown: a
+    // whole table repainted for each would cost a paint of every cell per
+    // feed line.
+    if (CountRows(*table))
+        table->InvalidateTable();
+    else
+        table->InvalidateChangedCells();
 }
 
 void TRViewListInfo::SetMaxRowLimit(int Value)
@@ -161,17 +170,28 @@ void TRViewListInfo::UpdateRowCount()
     TOvcTable* table = GetTable();
     if (!table)
         return;
+    CountRows(*table);
+    table->InvalidateTable();
+}
+
+bool TRViewListInfo::CountRows(TOvcTable& Table)
+{
+    const int oldPageCount = pageCount;
+    const int oldPage = currentPage;
+    const int oldRowLimit = Table.RowLimit();
+    const bool oldHidden = Table.RowHidden(1);
     UpdatePageCount();
     const int rows = GetInfo() ? GetRowCount() : 0;
     if (rows <= 0) {
-        table->SetRowLimit(2);
-        table->SetRowHidden(1, true);
+        Table.SetRowLimit(2);
+        Table.SetRowHidden(1, true);
     } else {
         const int limit = GetMaxRowLimit();
-        table->SetRowHidden(1, false);
-        table->SetRowLimit(limit != 0 && limit < rows + 1 ? limit : rows + 1);
+        Table.SetRowHidden(1, false);
+        Table.SetRowLimit(limit != 0 && limit < rows + 1 ? limit : rows + 1);
     }
-    table->InvalidateTable();
+    return pageCount != oldPageCount || currentPage != oldPage || Table.RowLimit() != oldRowLimit ||
+           Table.RowHidden(1) != oldHidden;
 }
 
 int TRViewListInfo::PositionGlyph(int Previous, int Current)

@@ -20,7 +20,9 @@ class TRViewListInfo : public TRViewTableBase
 public:
     ~TRViewListInfo() override;
 
-    // Recounts rows and pages and repaints, whatever was published.
+    // Recounts rows and pages, whatever was published; repaints the whole
+    // table when the rows shown changed in number or page, else the cells
+    // whose data changed.
     void ObjectEvent(TRInfoObject* Obj) override;
 
     // Rows including the header row: 0 for no limit, else 2 up to
@@ -84,6 +86,9 @@ protected:
 
 private:
     TOvcCellData KindData(int Kind, qint64 Index, const QString& Key);
+    // Page count, row limit and the hidden first row from the model; true
+    // when the rows shown changed in number, page or mapping.
+    bool CountRows(TOvcTable& Table);
     void UpdatePageCount();
     void SetPageCount(int Value);
     void RepaintMarks();

@@ -1,7 +1,6 @@
 #include "views/values/TRViewFlagPicture.h"
 
 #include "racedata/TRVelmoraInfo.h"
-#include "views/Pictures.h"
 #include "views/values/FlagStatus.h"
 #include "views/values/TRPictureLabel.h"
 #include "views/values/ViewBounds.h"
@@ -58,6 +57,10 @@ void TRViewFlagPicture::Update()
         return;
     const TRFlag flag = GetInfo() ? FlagOf(GetInfo()->GetFlagStatus()) : TRFlag::Undefined;
     const auto [id, description] = FlagPicture(flag);
+    // Every status line of the feed comes here; most leave the flag as it is.
+    if (id == shownPicture)
+        return;
+    shownPicture = id;
     picture->SetPicture(LoadPicture(id), description);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "views/Pictures.h"
 #include "views/TRViewBase.h"
+
+#include <optional>
 
 class TRPictureLabel;
 
@@ -15,7 +18,8 @@ public:
     QString GetViewClassName() const override;
     void ObjectEvent(TRInfoObject* Obj) override;
 
-    // Chooses the picture by the model's flag state.
+    // Chooses the picture by the model's flag state; the picture shown stays
+    // when the flag has not changed.
     void Update();
 
 protected:
@@ -25,6 +29,8 @@ protected:
 
 private:
     TRPictureLabel* Picture() const;
+
+    std::optional<PictureId> shownPicture;
 };
 
 std::shared_ptr<IRViewBase> CreateViewFlagPicture(QWidget* Parent);

@@ -3,6 +3,7 @@
 #include "platform/gui/DialogSeam.h"
 #include "views/Pictures.h"
 #include "views/layoutfile/ColumnXml.h"
+#include "views/tables/TOvcCellPainter.h"
 #include "views/tables/TRSelectColumn.h"
 
 #include <QAccessible>
@@ -421,6 +422,47 @@ private Q_SLOTS:
         QCOMPARE(logged.AttributesAsked, std::set<Cell>(asked.begin(), asked.end()));
     }
 
+    // Only the cells whose data changed since the last look are repainted;
+    // the first look finds every shown cell new, and calls before a look
+    // make one.
+    void invalidatingChangedCellsRepaintsOnlyThose()
+    {
+        LoggedTable logged;
+        TOvcTable& table = logged.Table;
+        QString changed = u"2:1"_s;
+        QString text;
+        int asks = 0;
+        table.SetOnGetCellData([&](int Row, int Col) -> TOvcCellData {
+            ++asks;
+            text =
+                Row == 2 && Col == 1 ? changed : QString::number(Row) % u':' % QString::number(Col);
+            return QStringView(text);
+        });
+        table.Column(2).SetHidden(true);
+        logged.Show(QSize(180, 200));
+        logged.Forget();
+
+        table.InvalidateChangedCells();
+        QTRY_VERIFY_WITH_TIMEOUT(logged.AttributesAsked.size() >= 8, 10000);
+        QCOMPARE(logged.AttributesAsked,
+                 (std::set<Cell>{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}}));
+
+        logged.Forget();
+        asks = 0;
+        changed = u"new"_s;
+        table.InvalidateChangedCells();
+        table.InvalidateChangedCells();
+        QTRY_VERIFY_WITH_TIMEOUT(!logged.AttributesAsked.empty(), 10000);
+        QCOMPARE(logged.AttributesAsked, (std::set<Cell>{{2, 1}}));
+        // One look asked for each shown cell, and the paint for the new one.
+        QCOMPARE(asks, 8 + 1);
+
+        logged.Forget();
+        table.InvalidateChangedCells();
+        QTest::qWait(200);
+        QVERIFY(logged.AttributesAsked.empty());
+    }
+
     void redrawLocksAreCounted()
     {
         LoggedTable logged;
@@ -585,6 +627,37 @@ private Q_SLOTS:
         const int wrapped = InkBounds(shot, logged.CellRect(1, 1), Colors::clBlue).height();
         QVERIFY(oneLine > 0);
         QVERIFY(wrapped > 2 * oneLine);
+    }
+
+    // Texts are kept as pictures in generations of limited size: a text drawn
+    // long ago is drawn again alike, and a text on every paint lives through
+    // the generations.
+    void textsPaintAlikeAcrossGenerations()
+    {
+        LoggedTable logged(4, 3);
+        TOvcTable& table = logged.Table;
+        int round = 0;
+        QString text;
+        table.SetOnGetCellData([&](int Row, int Col) -> TOvcCellData {
+            if (Row == 1 && Col == 0)
+                text = u"steady"_s;
+            else if (round == 0)
+                text = QString::number(Row) % u':' % QString::number(Col);
+            else
+                text = QString::number(round) % u'/' % QString::number(Row * 3 + Col) %
+                       QString(90, u'm');
+            return QStringView(text);
+        });
+        logged.Show(QSize(200, 150));
+        const QImage first = Shot(table);
+
+        // Each long text is at least 90 letters of 5 by 11 pixels of 4 bytes.
+        constexpr qint64 LongTextBytes = 90 * 5 * 11 * 4;
+        const int rounds = int(3 * TOvcCellPainter::MostTextBytes / (11 * LongTextBytes)) + 1;
+        for (round = 1; round <= rounds; ++round)
+            Shot(table);
+        round = 0;
+        QCOMPARE(Shot(table), first);
     }
 
     void gridPens_data()

@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int PositionCol = 0;
 constexpr int RegistrationCol = 3;
+constexpr int LapsCol = 13;
 constexpr int LapTimeCol = 14;
 
 struct Crossings : ViewFixture<TRViewAtTheLineInfo>
@@ -230,15 +231,25 @@ private Q_SLOTS:
         QVERIFY(!log.Painted.intersects(CellRect(f.Table(), 1, 6)));
     }
 
-    void otherPublicationsRepaintAndKeepTheRing()
+    // A race or practice publication repaints the cells whose data it
+    // changed, none when it changed nothing shown, and keeps the ring.
+    void otherPublicationsRepaintWhatChangedAndKeepTheRing()
     {
         Crossings f;
         f.Pass(2);
         f.Show();
-        PaintLog log(f.Table().viewport());
-
+        // Whatever was waiting to be looked at and painted has been.
         GetDistributor(ChannelName::RaceInfo)->Distribute(&f.model);
-        QTRY_VERIFY_WITH_TIMEOUT(log.Painted.contains(CellRect(f.Table(), 7, 1)), 10000);
+        QTest::qWait(200);
+        PaintLog log(f.Table().viewport());
+        GetDistributor(ChannelName::PQInfo)->Distribute(&f.model);
+        QTest::qWait(200);
+        QCOMPARE(log.Paints, 0);
+
+        ApplyFeed(f.model, {u"$G,1,\"C2\",5,\"00:05:00\""_s});
+        QTRY_VERIFY_WITH_TIMEOUT(log.Painted.contains(CellRect(f.Table(), 2, LapsCol)), 10000);
+        QVERIFY(!log.Painted.intersects(CellRect(f.Table(), 1, LapsCol)));
+        QVERIFY(!log.Painted.intersects(CellRect(f.Table(), 2, RegistrationCol)));
         f.model.ClearAll();
 
         QCOMPARE(f.view->GetNewestIndex(), 1);

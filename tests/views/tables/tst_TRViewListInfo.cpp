@@ -28,6 +28,8 @@ namespace {
 constexpr int PositionCol = 0;
 constexpr int MarkCol = 1;
 constexpr int FirstNameCol = 4;
+constexpr int LapsCol = 8;
+constexpr int DiffCol = 9;
 constexpr int RegistrationCol = 15;
 
 // The race table on its panel with a model of Rows standings, after a layout
@@ -383,6 +385,34 @@ private Q_SLOTS:
         QVERIFY(!known());
         QVERIFY(!f.Table().grab().isNull());
         QVERIFY(known());
+    }
+
+    // A publication within the rows shown repaints the cells whose data it
+    // changed; one that changes the rows shown repaints the whole table.
+    void publicationsRepaintWhatTheyChanged()
+    {
+        Standings f(5);
+        f.Show();
+        TOvcTable& table = f.Table();
+        // Whatever was waiting to be looked at and painted has been.
+        GetDistributor(ChannelName::MonitorInfo)->Distribute(&f.model);
+        QTest::qWait(200);
+        PaintLog cells(table.viewport());
+        PaintLog header(table.horizontalHeader()->viewport());
+
+        ApplyFeed(f.model, {u"$G,3,\"R3\",11,\"00:11:00\""_s});
+
+        QTRY_VERIFY_WITH_TIMEOUT(cells.Painted.contains(CellRect(table, 3, LapsCol)), 10000);
+        QVERIFY(cells.Painted.contains(CellRect(table, 3, DiffCol)));
+        QVERIFY(!cells.Painted.intersects(CellRect(table, 3, FirstNameCol)));
+        for (const int row : {1, 2, 4, 5})
+            QVERIFY(!cells.Painted.intersects(CellRect(table, row, LapsCol)));
+        QCOMPARE(header.Paints, 0);
+
+        ApplyFeed(f.model, {u"$G,6,\"R6\",9,\"00:11:00\""_s});
+        QCOMPARE(table.RowLimit(), 7);
+        QTRY_VERIFY_WITH_TIMEOUT(header.Paints > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(cells.Painted.contains(CellRect(table, 1, FirstNameCol)), 10000);
     }
 
     void columnNumberMismatchIsReported()

@@ -29,6 +29,22 @@ QImage Expected(QWidget* control, PictureId flag)
     return expected;
 }
 
+// Counts the paints of a widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget* Widget) { Widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 QString Saved(TRViewFlagPicture& view)
 {
     return SaveViewer(view).toString(-1).trimmed();
@@ -103,6 +119,27 @@ private Q_SLOTS:
         f.view->Detach();
         f.model.SetFlagStatus(u"finish"_s);
         QCOMPARE(Painted(f.Control()), Expected(f.Control(), PictureId::FlagRed));
+    }
+
+    // Status lines that leave the flag as it is do not repaint the picture.
+    void unchangedFlagKeepsThePicture()
+    {
+        Fixture f;
+        f.view->SetInfo(&f.model);
+        f.model.SetFlagStatus(u"green"_s);
+        f.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
+        QCoreApplication::processEvents();
+        PaintCount paints(f.Control());
+
+        f.model.SetRaceTime(MicroTime::MicrosecondsPerSecond);
+        f.model.SetFlagStatus(u"Green"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 0);
+
+        f.model.SetFlagStatus(u"yellow"_s);
+        QTRY_VERIFY(paints.count > 0);
+        QCOMPARE(Painted(f.Control()), Expected(f.Control(), PictureId::FlagYellow));
     }
 
     void savesAndLoadsBounds()
