@@ -386,7 +386,6 @@ void tst_StandingsTables_netns::raceTablesFollowThePassings()
     // The run description brought the race layout by itself.
     QTRY_VERIFY_WITH_TIMEOUT(
         monitor->State().value(u"layoutFile").toString().endsWith(u"/R-Race.xml"), StartMs);
-    QCOMPARE(monitor->State().value(u"runName").toString(), u"Race [R]"_s);
     const auto expected = [this](int Position) { return model.RaceRow(Position); };
     const auto race = [this] { return TableOf(monitor->State(), u"ViewRaceInfo"_s); };
 
@@ -402,6 +401,10 @@ void tst_StandingsTables_netns::raceTablesFollowThePassings()
     // The rest of the race: everyone finishes on the leader's lap.
     Send(meeting.mid(cut));
     QTRY_COMPARE_WITH_TIMEOUT(PageMismatch(race(), u"1"_s, expected), QString(), PageMs);
+    // The new layout's panel cleared the run name; the race's status lines
+    // brought it back.
+    QTRY_COMPARE_WITH_TIMEOUT(monitor->State().value(u"runName").toString(), u"Race [R]"_s,
+                              StartMs);
 
     // A crossing on the socket is the at-the-line table's newest row: the one
     // without an age. The crossing before it is one back.
