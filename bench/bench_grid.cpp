@@ -8,9 +8,9 @@
 // BM_PaintNewStandings: every text differs from the paint before.
 
 #include "views/layoutfile/ColumnXml.h"
+#include "support/WidgetBenchmarks.h"
 #include "views/tables/TOvcTable.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -103,11 +103,5 @@ BENCHMARK(BM_PaintNewStandings)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -16,8 +16,9 @@
 #include "support/Measuring.h"
 #include "support/PaintWatch.h"
 #include "support/RaceFeed.h"
+#include "support/WidgetBenchmarks.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -266,13 +267,7 @@ BENCHMARK(BM_ProgramLiveRace)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
     QTemporaryDir settings;
-    SettingsStore::SetFolderForTests(settings.path());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv,
+                               [&] { SettingsStore::SetFolderForTests(settings.path()); });
 }

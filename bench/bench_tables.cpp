@@ -8,9 +8,10 @@
 #include "racedata/CommandHandlers.h"
 #include "racedata/TRVelmoraCommand.h"
 #include "racedata/TRVelmoraInfo.h"
+#include "support/WidgetBenchmarks.h"
 #include "views/tables/TRViewRaceInfo.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -127,11 +128,5 @@ BENCHMARK(BM_RaceTableCellData)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -20,41 +20,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("receiverName");
-        QTest::newRow("flag state")
-            << u"viewflagstate"_s << u"ViewFlagState"_s << u"TRViewFlagState"_s;
-        QTest::newRow("flag picture")
-            << u"VIEWFLAGPICTURE"_s << u"ViewFlagPicture"_s << u"TRViewFlagPicture"_s;
-        QTest::newRow("picture") << u"viewPicture"_s << u"ViewPicture"_s << u"TRViewPicture"_s;
-    }
-    void createsViewByClassName()
-    {
-        QFETCH(QString, name);
-        QWidget panel;
-
-        const auto view = std::dynamic_pointer_cast<TRViewBase>(CreateView(name, &panel));
-
-        QVERIFY(view);
-        QTEST(view->GetViewClassName(), "className");
-        QTEST(view->GetReceiverName(), "receiverName");
-        QCOMPARE(view->GetControl()->parentWidget(), &panel);
-        QCOMPARE(view->GetControl()->geometry(), QRect(40, 40, 100, 25));
-        view->Detach();
-    }
-
-    void createsTablesByClassName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("receiverName");
         QTest::addColumn<QRect>("bounds");
+        const QRect value(40, 40, 100, 25);
+        const QRect standings(100, 100, 600, 400);
+        QTest::newRow("flag state")
+            << u"viewflagstate"_s << u"ViewFlagState"_s << u"TRViewFlagState"_s << value;
+        QTest::newRow("flag picture")
+            << u"VIEWFLAGPICTURE"_s << u"ViewFlagPicture"_s << u"TRViewFlagPicture"_s << value;
+        QTest::newRow("picture")
+            << u"viewPicture"_s << u"ViewPicture"_s << u"TRViewPicture"_s << value;
         QTest::newRow("race") << u"viewraceinfo"_s << u"ViewRaceInfo"_s << u"TRViewRaceInfo"_s
-                              << QRect(100, 100, 600, 400);
+                              << standings;
         QTest::newRow("practice and qualifying")
-            << u"VIEWPQINFO"_s << u"ViewPQInfo"_s << u"TRViewPQInfo"_s << QRect(100, 100, 600, 400);
+            << u"VIEWPQINFO"_s << u"ViewPQInfo"_s << u"TRViewPQInfo"_s << standings;
         QTest::newRow("at the line") << u"ViewAtTheLineInfo"_s << u"ViewAtTheLineInfo"_s
                                      << u"TRViewAtTheLineInfo"_s << QRect(100, 100, 200, 100);
     }
-    void createsTablesByClassName()
+    void createsViewByClassName()
     {
         QFETCH(QString, name);
         QWidget panel;
