@@ -10,6 +10,8 @@
 // BM_ProgramLiveRace (about 80 s): the same at 1920 x 1080 with the shipped
 // race layout showing a race of 40 competitors fed 20 lines a second, each
 // crossing with its standings in one write.
+// BM_ProgramLongSession (about 150 s): the same layout and race, two hours of
+// it at 50 times its pace; resident memory early and at the end.
 
 #include "platform/SettingsStore.h"
 #include "shell/TVarlixMonitorMainForm.h"
@@ -144,13 +146,11 @@ void RunTicks(int TickMs, int Seconds, const std::function<void()>& Tick)
 }
 
 // The release program under xvfb-run on a screen of ScreenSize, connected to
-// a feed on port 50000 that sends Start and then runs Tick every TickMs: its
-// CPU time over 60 s, after a few seconds to settle, and its memory.
-void MeasureProgram(benchmark::State& state, QSize ScreenSize, const QByteArray& Start, int TickMs,
-                    const std::function<void(QTcpSocket&)>& Tick)
+// a feed on port 50000 that has sent Start: Run gets its process id and the
+// feed's socket. The program ends when Run returns.
+void WithProgram(benchmark::State& state, QSize ScreenSize, const QByteArray& Start,
+                 const std::function<void(qint64 Pid, QTcpSocket& Peer)>& Run)
 {
-    constexpr int MeasuredSeconds = 60;
-    constexpr int SettleSeconds = 5;
     const QString program = QDir(QCoreApplication::applicationDirPath())
                                 .filePath(QStringLiteral("../src/app/varlix-monitor"));
     QTemporaryDir folder;
@@ -194,25 +194,36 @@ void MeasureProgram(benchmark::State& state, QSize ScreenSize, const QByteArray&
     }
     const qint64 pid = pidFile.readAll().trimmed().toLongLong();
     peer->write(Start);
-    const auto tick = [&Tick, peer] { Tick(*peer); };
-    RunTicks(TickMs, SettleSeconds, tick);
+    Run(pid, *peer);
+}
 
-    for (auto _ : state) {
-        const std::optional<long long> before = CpuTicks(pid);
-        const BenchClock::time_point start = BenchClock::now();
-        RunTicks(TickMs, MeasuredSeconds, tick);
-        const std::optional<long long> after = CpuTicks(pid);
-        const double seconds = std::chrono::duration<double>(BenchClock::now() - start).count();
-        if (!before || !after) {
-            state.SkipWithError("the program ended");
-            return;
+// The program of WithProgram fed by Tick every TickMs: its CPU time over 60 s,
+// after a few seconds to settle, and its memory.
+void MeasureProgram(benchmark::State& state, QSize ScreenSize, const QByteArray& Start, int TickMs,
+                    const std::function<void(QTcpSocket&)>& Tick)
+{
+    constexpr int MeasuredSeconds = 60;
+    constexpr int SettleSeconds = 5;
+    WithProgram(state, ScreenSize, Start, [&](qint64 Pid, QTcpSocket& Peer) {
+        const auto tick = [&Tick, &Peer] { Tick(Peer); };
+        RunTicks(TickMs, SettleSeconds, tick);
+        for (auto _ : state) {
+            const std::optional<long long> before = CpuTicks(Pid);
+            const BenchClock::time_point start = BenchClock::now();
+            RunTicks(TickMs, MeasuredSeconds, tick);
+            const std::optional<long long> after = CpuTicks(Pid);
+            const double seconds = std::chrono::duration<double>(BenchClock::now() - start).count();
+            if (!before || !after) {
+                state.SkipWithError("the program ended");
+                return;
+            }
+            state.SetIterationTime(seconds);
+            const double cpuSeconds = double(*after - *before) / double(sysconf(_SC_CLK_TCK));
+            state.counters["cpu_percent_of_core"] = 100.0 * cpuSeconds / seconds;
+            state.counters["rss_MiB"] = StatusMiB(Pid, "VmRSS");
+            state.counters["hwm_MiB"] = StatusMiB(Pid, "VmHWM");
         }
-        state.SetIterationTime(seconds);
-        const double cpuSeconds = double(*after - *before) / double(sysconf(_SC_CLK_TCK));
-        state.counters["cpu_percent_of_core"] = 100.0 * cpuSeconds / seconds;
-        state.counters["rss_MiB"] = StatusMiB(pid, "VmRSS");
-        state.counters["hwm_MiB"] = StatusMiB(pid, "VmHWM");
-    }
+    });
 }
 
 void BM_ProgramAtRest(benchmark::State& state)
@@ -263,6 +274,57 @@ void BM_ProgramLiveRace(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ProgramLiveRace)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// A race of two hours, 40 competitors, replayed at 50 times its pace (one race
+// second every 20 ms, 144 s in all) through the program at 1920 x 1080 with
+// the shipped race layout: its resident memory after the first race minute
+// (before the first crossing), after ten race minutes, after the first minute
+// of the replay and at the end.
+void BM_ProgramLongSession(benchmark::State& state)
+{
+    constexpr int RaceSecondMs = 20;
+    constexpr int RaceSeconds = 2 * 3600;
+    constexpr int FirstMinuteTicks = 60;
+    constexpr int TenMinutesTicks = 600;
+    constexpr int WallMinuteTicks = 60 * 1000 / RaceSecondMs;
+    constexpr qint64 Second = 1'000'000;
+    RaceFeed race;
+    WithProgram(state, QSize(1920, 1080), race.Start(), [&](qint64 Pid, QTcpSocket& Peer) {
+        RaceFeed::Crossing next = race.Next();
+        int tick = 0;
+        double firstRaceMinute = 0;
+        double tenRaceMinutes = 0;
+        double firstWallMinute = 0;
+        for (auto _ : state) {
+            const BenchClock::time_point start = BenchClock::now();
+            RunTicks(RaceSecondMs, RaceSeconds * RaceSecondMs / 1000, [&] {
+                ++tick;
+                for (; next.Total <= tick * Second; next = race.Next())
+                    Peer.write(next.Status + next.Lines);
+                if (tick == FirstMinuteTicks)
+                    firstRaceMinute = StatusMiB(Pid, "VmRSS");
+                if (tick == TenMinutesTicks)
+                    tenRaceMinutes = StatusMiB(Pid, "VmRSS");
+                if (tick == WallMinuteTicks)
+                    firstWallMinute = StatusMiB(Pid, "VmRSS");
+            });
+            const double end = StatusMiB(Pid, "VmRSS");
+            if (end < 0) {
+                state.SkipWithError("the program ended");
+                return;
+            }
+            state.SetIterationTime(
+                std::chrono::duration<double>(BenchClock::now() - start).count());
+            state.counters["rss_race_minute_MiB"] = firstRaceMinute;
+            state.counters["rss_race_10_minutes_MiB"] = tenRaceMinutes;
+            state.counters["rss_replay_minute_MiB"] = firstWallMinute;
+            state.counters["rss_end_MiB"] = end;
+            state.counters["hwm_MiB"] = StatusMiB(Pid, "VmHWM");
+            state.counters["race_seconds"] = tick;
+        }
+    });
+}
+BENCHMARK(BM_ProgramLongSession)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 } // namespace
 
 int main(int argc, char** argv)

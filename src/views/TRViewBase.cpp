@@ -1,6 +1,9 @@
 #include "views/TRViewBase.h"
 
+#include "platform/ErrorDisplay.h"
+
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QMenu>
@@ -16,9 +19,9 @@ TRViewBase::TRViewBase(QString ReceiverName, QWidget* Control, QStringList Chann
     if (EndUserMode)
         return;
     Control->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(Control, &QWidget::customContextMenuRequested, PopupMenu,
+    QObject::connect(Control, &QWidget::customContextMenuRequested, &connections,
                      [this](const QPoint& pos) { ShowPopup(pos); });
-    QObject::connect(PopupMenu, &QMenu::aboutToShow, Control, [this] {
+    QObject::connect(PopupMenu, &QMenu::aboutToShow, &connections, [this] {
         const auto self = weak_from_this().lock();
         if (OnPopup && self)
             OnPopup(self);
@@ -27,8 +30,33 @@ TRViewBase::TRViewBase(QString ReceiverName, QWidget* Control, QStringList Chann
 
 TRViewBase::~TRViewBase()
 {
+    ReleaseControl();
+}
+
+void TRViewBase::ReleaseControl()
+{
+    if (PopupMenu)
+        PopupMenu->hide();
+    QWidget* control = Control.data();
+    Control = nullptr;
+    if (!control)
+        return;
     // The menu goes with the control.
-    delete Control.data();
+    control->hide();
+    control->deleteLater();
+}
+
+QAction* TRViewBase::AddMenuItem(QMenu* Menu, const QString& Caption, std::function<void()> Handler)
+{
+    QAction* item = Menu->addAction(Caption);
+    QObject::connect(item, &QAction::triggered, &connections, [this, Handler = std::move(Handler)] {
+        std::shared_ptr<TRViewBase> self = weak_from_this().lock();
+        RunHandler(Handler);
+        if (self)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [self = std::move(self)] {}, Qt::QueuedConnection);
+    });
+    return item;
 }
 
 void TRViewBase::AddActions(const QList<QAction*>& ActionList)

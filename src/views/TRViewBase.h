@@ -5,12 +5,15 @@
 #include "views/BuildSwitches.h"
 #include "views/IRViewBase.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
+class QAction;
 class QMenu;
 
 // What every view shares: it owns one control on the parent panel, builds a
@@ -67,6 +70,18 @@ protected:
     // Shows the settings and the model.
     virtual void Refresh() = 0;
 
+    // Adds an item to Menu (the popup menu or one below it) that runs Handler
+    // at the edge of an event handler. The view, and with it its control,
+    // stays until Handler returns, also when the layout drops it meanwhile (a
+    // "ClearAll" from the feed while a dialog of the view is open); it then
+    // goes in an event of its own.
+    QAction* AddMenuItem(QMenu* Menu, const QString& Caption, std::function<void()> Handler);
+
+    // Hides the control and deletes it once the event loop is back, so that
+    // a handler of the control still running finishes first. GetControl is
+    // null from now on.
+    void ReleaseControl();
+
 private:
     void Subscribe();
     void ShowPopup(const QPoint& Pos);
@@ -75,6 +90,9 @@ private:
     // The parent panel may delete the control before the view goes.
     QPointer<QWidget> Control;
     QPointer<QMenu> PopupMenu;
+    // The receiver of every connection that calls this view: it goes with the
+    // view, and the connections with it.
+    QObject connections;
     TRViewPopupEvent OnPopup;
     QStringList Channels;
 };

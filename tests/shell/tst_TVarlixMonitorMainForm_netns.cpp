@@ -10,7 +10,9 @@
 #include "support/FakeScreens.h"
 #include "support/MessageCapture.h"
 #include "support/TemporarySettings.h"
+#include "views/support/DialogAnswers.h"
 #include "views/support/LabelTestView.h"
+#include "views/tables/TRViewRaceInfo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -128,6 +130,7 @@ private Q_SLOTS:
     void deferredStartup();
     void runNameFromTheFeed();
     void clearAllDropsViews();
+    void clearAllWhileAViewDialogIsOpen();
     void handleCheckBounds_data();
     void handleCheckBounds();
     void framedControlsStayAtTheirLimits();
@@ -445,6 +448,41 @@ void tst_TVarlixMonitorMainForm_netns::clearAllDropsViews()
     const int events = first->Events;
     window->GetModel()->GetRaceLine(1)->SetLaps(3);
     QCOMPARE(first->Events, events);
+}
+
+// A "ClearAll" from the feed while a view's dialog is open drops the view; the
+// view and its table stay until the dialog's handler has returned.
+void tst_TVarlixMonitorMainForm_netns::clearAllWhileAViewDialogIsOpen()
+{
+    auto window = StartedWindow();
+    QVERIFY(window);
+    auto view = std::dynamic_pointer_cast<TRViewBase>(CreateViewRaceInfo(window->pCentral));
+    QVERIFY(view);
+    window->RegisterView(view);
+    const std::weak_ptr<TRViewBase> watch = view;
+    const QPointer<QWidget> table = view->GetControl();
+    QAction* properties = nullptr;
+    for (QAction* item : view->GetPopupMenu()->actions())
+        if (item->text() == QStringLiteral("table properties"))
+            properties = item;
+    QVERIFY(properties);
+    view.reset();
+    bool aliveInDialog = false;
+    DialogAnswers answers([&](QDialog&) {
+        window->GetModel()->ClearAll();
+        // What the dialog's own event loop would run meanwhile.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        aliveInDialog = !watch.expired() && table;
+        return int(QDialog::Accepted);
+    });
+
+    properties->trigger();
+
+    QVERIFY(aliveInDialog);
+    QVERIFY(window->GetViews().empty());
+    QTRY_VERIFY(watch.expired());
+    QTRY_VERIFY(!table);
 }
 
 void tst_TVarlixMonitorMainForm_netns::handleCheckBounds_data()

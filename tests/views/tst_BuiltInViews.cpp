@@ -27,8 +27,8 @@ private Q_SLOTS:
             << u"viewflagstate"_s << u"ViewFlagState"_s << u"TRViewFlagState"_s << value;
         QTest::newRow("flag picture")
             << u"VIEWFLAGPICTURE"_s << u"ViewFlagPicture"_s << u"TRViewFlagPicture"_s << value;
-        QTest::newRow("picture")
-            << u"viewPicture"_s << u"ViewPicture"_s << u"TRViewPicture"_s << value;
+        QTest::newRow("picture") << u"viewPicture"_s << u"ViewPicture"_s << u"TRViewPicture"_s
+                                 << value;
         QTest::newRow("race") << u"viewraceinfo"_s << u"ViewRaceInfo"_s << u"TRViewRaceInfo"_s
                               << standings;
         QTest::newRow("practice and qualifying")

@@ -49,7 +49,9 @@ private Q_SLOTS:
 
         view.reset();
         QVERIFY(watch.expired());
-        QVERIFY(!label);
+        // Hidden at once, deleted once the event loop is back.
+        QVERIFY(label && label->isHidden());
+        QTRY_VERIFY(!label);
     }
 
     void detachWithoutChannelsDoesNothing()

@@ -167,7 +167,7 @@ void TRViewTableBase::DropTable()
     table->SetOnGetCellData({});
     table->SetOnGetCellAttributes({});
     table->SetOnKeyDown({});
-    delete table;
+    ReleaseControl();
 }
 
 TOvcCellData TRViewTableBase::CellText(QStringView Text)
@@ -313,20 +313,13 @@ void TRViewTableBase::LoadSetting(const QDomElement& Setting)
 void TRViewTableBase::BuildPopupMenu()
 {
     QMenu* popup = GetPopupMenu();
-    QAction* select = popup->addAction(QStringLiteral("select columns"));
-    QObject::connect(select, &QAction::triggered, select, [this] {
+    AddMenuItem(popup, QStringLiteral("select columns"), [this] {
         if (TOvcTable* table = GetTable())
             table->SelectColumns();
     });
-    QAction* properties = popup->addAction(QStringLiteral("table properties"));
-    QObject::connect(properties, &QAction::triggered, properties,
-                     [this] { TablePropertiesClick(); });
+    AddMenuItem(popup, QStringLiteral("table properties"), [this] { TablePropertiesClick(); });
     QMenu* columns = popup->addMenu(QStringLiteral("column properties"));
-    for (int kind = 0; kind < captions.size(); ++kind) {
-        QAction* item = columns->addAction(captions.at(kind));
-        item->setData(kind);
-        QObject::connect(item, &QAction::triggered, item,
-                         [this, item] { ColumnPropertiesClick(item->data().toInt()); });
-    }
+    for (int kind = 0; kind < captions.size(); ++kind)
+        AddMenuItem(columns, captions.at(kind), [this, kind] { ColumnPropertiesClick(kind); });
     popup->addSeparator();
 }

@@ -92,8 +92,8 @@ protected:
     // Column i shows kind i with header settings of its own, Width pixels
     // wide; the column of GlyphKind gets a glyph cell, every other a text cell.
     void BuildColumns(int Width, int GlyphKind = -1);
-    // Deletes the table first, so that no callback reaches a view that is
-    // being destroyed. Safe to call more than once.
+    // Lets the table go first, its callbacks emptied, so that none reaches a
+    // view that is being destroyed. Safe to call more than once.
     void DropTable();
 
     // What the grid paints in a data cell: the first CellTextLimit characters

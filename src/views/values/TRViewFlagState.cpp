@@ -17,8 +17,7 @@ TRViewFlagState::TRViewFlagState(QWidget* Parent, bool EndUserMode)
                  {ChannelName::MonitorInfo.toString()}, EndUserMode)
 {
     TRStaticText* text = Text();
-    QAction* properties = GetPopupMenu()->addAction(QStringLiteral("properties"));
-    QObject::connect(properties, &QAction::triggered, properties, [this] { PropertiesClick(); });
+    AddMenuItem(GetPopupMenu(), QStringLiteral("properties"), [this] { PropertiesClick(); });
     GetPopupMenu()->addSeparator();
 
     text->setGeometry(40, 40, 100, 25);

@@ -3,7 +3,6 @@
 #include "foundation/RegistrySettings.h"
 #include "foundation/TextCompare.h"
 #include "platform/gui/DialogSeam.h"
-#include "platform/ErrorDisplay.h"
 #include "views/dialogs/TREditPropertiesViewPicture.h"
 #include "views/layoutfile/XmlFunctions.h"
 #include "views/Pictures.h"
@@ -22,9 +21,7 @@ TRViewPicture::TRViewPicture(QWidget* Parent, bool EndUserMode)
     : TRViewBase(QStringLiteral("TRViewPicture"),
                  new TRPictureLabel(Parent, TRPictureLabel::Fit::Stretch), {}, EndUserMode)
 {
-    QAction* properties = GetPopupMenu()->addAction(QStringLiteral("properties"));
-    QObject::connect(properties, &QAction::triggered, properties,
-                     [this] { RunHandler([this] { PropertiesClick(); }); });
+    AddMenuItem(GetPopupMenu(), QStringLiteral("properties"), [this] { PropertiesClick(); });
     GetPopupMenu()->addSeparator();
     Picture()->setGeometry(40, 40, 100, 25);
     Picture()->show();

@@ -33,8 +33,7 @@ TRViewTextBase::TRViewTextBase(QWidget* Parent, const QString& ViewClassName, bo
     text->show();
 
     QMenu* popup = GetPopupMenu();
-    QAction* properties = popup->addAction(QStringLiteral("properties"));
-    QObject::connect(properties, &QAction::triggered, properties, [this] { PropertiesClick(); });
+    AddMenuItem(popup, QStringLiteral("properties"), [this] { PropertiesClick(); });
     popup->addSeparator();
     Update();
 }

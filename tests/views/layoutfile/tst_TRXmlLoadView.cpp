@@ -303,7 +303,7 @@ private Q_SLOTS:
 
         QCOMPARE(screen.Panel()->GetColor(), Colors::clRed);
         // Nobody keeps the view, so it goes with its control.
-        QVERIFY(screen.Panel()->findChildren<QLabel*>().isEmpty());
+        QTRY_VERIFY(screen.Panel()->findChildren<QLabel*>().isEmpty());
     }
 };
 

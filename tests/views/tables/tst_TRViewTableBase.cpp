@@ -122,10 +122,8 @@ private Q_SLOTS:
         const QMenu* columns = MenuItem(*t.view->GetPopupMenu(), u"column properties"_s)->menu();
         QVERIFY(columns);
         QStringList captions;
-        for (int kindId = 0; kindId < columns->actions().size(); ++kindId) {
-            captions.append(columns->actions().at(kindId)->text());
-            QCOMPARE(columns->actions().at(kindId)->data().toInt(), kindId);
-        }
+        for (const QAction* item : columns->actions())
+            captions.append(item->text());
         QCOMPARE(captions, t.Table().LockedRowsCell().Headings);
         if (endUserMode)
             return;

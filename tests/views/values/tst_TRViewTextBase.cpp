@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
 
 #include <cmath>
@@ -583,10 +584,14 @@ private Q_SLOTS:
             return int(QDialog::Accepted);
         });
         QAction* properties = view->GetPopupMenu()->actions().constFirst();
+        const QPointer<QWidget> text = view->GetControl();
 
         properties->trigger();
 
-        QVERIFY(watch.expired());
+        // The view outlived its handler and goes in an event of its own.
+        QVERIFY(!watch.expired());
+        QTRY_VERIFY(watch.expired());
+        QTRY_VERIFY(!text);
     }
 };
 
