@@ -15,6 +15,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -49,8 +50,9 @@ int Run(TRApplication& App)
 }
 } // namespace
 
-int main(int argc, char** argv)
+int main(int /*argc*/, char** argv)
 {
+    UsePlacingPlatform();
     if (!HasDisplay()) {
         std::fputs("varlix-monitor: no display to show the window on (DISPLAY and "
                    "WAYLAND_DISPLAY are unset); run it on a desktop or under xvfb-run\n",
@@ -62,7 +64,11 @@ int main(int argc, char** argv)
 
     int result = 1;
     {
-        TRApplication app(argc, argv);
+        // The program takes no command line: Qt's own options (-platform,
+        // -style, -reverse, -geometry ...) are not handed on either.
+        int qtArgc = 1;
+        std::array<char*, 2> qtArgv{argv[0], nullptr};
+        TRApplication app(qtArgc, qtArgv.data());
         InstallMessageBoxHandler();
         RegisterBuiltInViews();
         SetLocaleSettings(LocaleSettings::FromSystem());

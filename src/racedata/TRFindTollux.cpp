@@ -2,8 +2,8 @@
 
 #include "foundation/TRLogClient.h"
 #include "foundation/TTT_ThreadedTimer.h"
+#include "platform/ErrorDisplay.h"
 #include "platform/Exception.h"
-#include "platform/ModalDialogs.h"
 #include "racedata/DiscoveryPacket.h"
 
 #include <QNetworkInterface>
@@ -13,7 +13,6 @@
 #include <QVariant>
 
 #include <array>
-#include <exception>
 #include <optional>
 
 namespace {
@@ -124,12 +123,9 @@ void TRFindTollux::DataAvailable()
             break;
         if (received > ReceiveBufferSize)
             continue;
-        try {
-            ProcessPacket(QByteArrayView(buffer.data(), received));
-        } catch (const std::exception& error) {
-            // Shown like any event handler's error; the next datagram is still read.
-            ModalDialogs::ShowMessage(QString::fromUtf8(error.what()));
-        }
+        // Shown like any event handler's error; the next datagram is still read.
+        RunHandler(
+            [this, &buffer, received] { ProcessPacket(QByteArrayView(buffer.data(), received)); });
         if (!self)
             return;
     }

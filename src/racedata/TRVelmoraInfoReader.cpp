@@ -2,6 +2,7 @@
 
 #include "foundation/TRLogClient.h"
 #include "foundation/TTT_ThreadedTimer.h"
+#include "platform/ErrorDisplay.h"
 #include "platform/ModalDialogs.h"
 #include "racedata/LineCommands.h"
 
@@ -102,14 +103,15 @@ TRVelmoraInfoReader::TRVelmoraInfoReader(const TRVelmoraInfoReaderOptions& Optio
     Socket = std::make_unique<QTcpSocket>();
     Socket->setProxy(QNetworkProxy::NoProxy);
     Socket->setReadBufferSize(VelmoraInfoReaderLimits::ReadBufferSize);
+    // Errors stop at each handler's edge and are shown, as any event handler's.
     connect(Socket.get(), &QTcpSocket::connected, this, [this] {
         const TEventScope scope(*this);
-        SocketConnected();
+        RunHandler([this] { SocketConnected(); });
     });
     connect(Socket.get(), &QTcpSocket::stateChanged, this,
             [this](QAbstractSocket::SocketState State) {
                 const TEventScope scope(*this);
-                SocketStateChanged(State);
+                RunHandler([this, State] { SocketStateChanged(State); });
             });
     connect(Socket.get(), &QTcpSocket::readyRead, this, &TRVelmoraInfoReader::ScheduleReading);
 
@@ -118,7 +120,7 @@ TRVelmoraInfoReader::TRVelmoraInfoReader(const TRVelmoraInfoReaderOptions& Optio
     ReadTurn->setInterval(0);
     connect(ReadTurn.get(), &QTimer::timeout, this, [this] {
         const TEventScope scope(*this);
-        DataAvailable();
+        RunHandler([this] { DataAvailable(); });
     });
 }
 

@@ -19,3 +19,20 @@ bool HasDisplay()
     return HasDisplay(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
                       qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
+
+QString PlacingPlatform(const QString& Platform, const QString& Display,
+                        const QString& WaylandDisplay)
+{
+    if (Platform.isEmpty() && !WaylandDisplay.isEmpty() && !Display.isEmpty())
+        return QStringLiteral("xcb");
+    return Platform;
+}
+
+void UsePlacingPlatform()
+{
+    const QString platform =
+        PlacingPlatform(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
+                        qEnvironmentVariable("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+}

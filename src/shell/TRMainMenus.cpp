@@ -179,7 +179,9 @@ void TRMainMenus::AttachMenu(bool EndUserMode, const QList<QWidget*>& Widgets)
 
 void TRMainMenus::ShowCurrentLayout(const QString& Caption, bool Shown)
 {
-    pmEndUserOpenCurrentLayout->setText(Caption);
+    // A file name's "&" is no mnemonic.
+    pmEndUserOpenCurrentLayout->setText(
+        QString(Caption).replace(QStringLiteral("&"), QStringLiteral("&&")));
     pmEndUserOpenCurrentLayout->setVisible(Shown);
 }
 

@@ -34,6 +34,8 @@ QLabel* CreateLabel(QWidget* Parent, const QString& Name, QFont Font)
 {
     auto* label = new QLabel(Parent);
     label->setObjectName(Name);
+    // Run names come from the feed: shown as they stand, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Font);
     QPalette colors = label->palette();
     colors.setColor(QPalette::WindowText, Qt::black);

@@ -51,7 +51,11 @@ void tst_VarlixMonitor_netns::runsFedByTheFeed()
     QTcpServer server;
     QVERIFY2(server.listen(QHostAddress::LocalHost, FeedPort), qPrintable(server.errorString()));
 
-    RunningProgram monitor(RunningProgram::Display(), QSize(1280, 800));
+    // Qt's own options on the command line change nothing.
+    RunningProgram monitor(RunningProgram::Display(), QSize(1280, 800), QJsonObject(),
+                           {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                            QStringLiteral("-geometry"), QStringLiteral("300x200+10+10"),
+                            QStringLiteral("-reverse")});
     QVERIFY(monitor.Started());
 
     // The program connects to the feed on its own, after its discovery grace.
@@ -81,6 +85,7 @@ void tst_VarlixMonitor_netns::runsFedByTheFeed()
     QJsonObject state = monitor.State();
     QVERIFY(state.value(u"connected").toBool());
     QVERIFY(state.value(u"visible").toBool());
+    QVERIFY(!state.value(u"rightToLeft").toBool(true));
     const QRect screen(0, 0, 1280, 800);
     QCOMPARE(RectOf(state.value(u"screenGeometry")), screen);
     QCOMPARE(RectOf(state.value(u"windowGeometry")), screen);

@@ -1,11 +1,13 @@
 #include "foundation/TTT_ThreadedTimer.h"
 
 #include "platform/Exception.h"
+#include "support/HangGuard.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -13,6 +15,7 @@ namespace {
 constexpr unsigned ShortInterval = 10;
 constexpr unsigned LongInterval = 3600 * 1000; // a fault that waits this out hangs the test
 constexpr int Patience = 5000;
+constexpr std::chrono::seconds EndsWithin(30);
 
 // Counts ticks and checks that each runs alone in the main thread.
 struct TickRecorder
@@ -72,6 +75,7 @@ private Q_SLOTS:
 
     void neverEnabledEndsAtOnce()
     {
+        const HangGuard guard(EndsWithin, "a timer that was never enabled");
         TTT_ThreadedTimer timer;
         timer.SetInterval(LongInterval);
     }
@@ -255,7 +259,10 @@ private Q_SLOTS:
         // The worker is now in a wait that the destructor must cut short.
         timer->SetInterval(LongInterval);
         LetIntervalsPass();
-        timer.reset();
+        {
+            const HangGuard guard(EndsWithin, "destroying a timer in its wait");
+            timer.reset();
+        }
         QVERIFY(recorder.ticks >= 1);
     }
 

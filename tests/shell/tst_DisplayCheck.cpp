@@ -9,6 +9,8 @@ class tst_DisplayCheck : public QObject
 private Q_SLOTS:
     void hasDisplay_data();
     void hasDisplay();
+    void placingPlatform_data();
+    void placingPlatform();
 };
 
 void tst_DisplayCheck::hasDisplay_data()
@@ -38,6 +40,33 @@ void tst_DisplayCheck::hasDisplay()
     QFETCH(QString, display);
     QFETCH(QString, wayland);
     QTEST(HasDisplay(platform, display, wayland), "result");
+}
+
+void tst_DisplayCheck::placingPlatform_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("result");
+    const QString none;
+    const QString x = QStringLiteral(":0");
+    const QString w = QStringLiteral("wayland-0");
+    const QString xcb = QStringLiteral("xcb");
+    QTest::newRow("X session") << none << x << none << none;
+    QTest::newRow("Wayland session with XWayland") << none << x << w << xcb;
+    QTest::newRow("Wayland session without X") << none << none << w << none;
+    QTest::newRow("asked for Wayland")
+        << QStringLiteral("wayland") << x << w << QStringLiteral("wayland");
+    QTest::newRow("asked for offscreen")
+        << QStringLiteral("offscreen") << x << w << QStringLiteral("offscreen");
+}
+
+void tst_DisplayCheck::placingPlatform()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QTEST(PlacingPlatform(platform, display, wayland), "result");
 }
 
 QTEST_GUILESS_MAIN(tst_DisplayCheck)

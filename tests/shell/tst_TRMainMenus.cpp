@@ -157,6 +157,9 @@ private Q_SLOTS:
 
         menus.ShowCurrentLayout(u"R-Race.xml   "_s, true);
         QCOMPARE(menus.pmEndUserOpenCurrentLayout->text(), u"R-Race.xml   "_s);
+        // A file name's "&" is shown, not taken for a mnemonic.
+        menus.ShowCurrentLayout(u"R-Q&A.xml"_s, true);
+        QCOMPARE(menus.pmEndUserOpenCurrentLayout->iconText(), u"R-Q&A.xml"_s);
         menus.ShowCurrentLayout(QString(), false);
         QVERIFY(!menus.pmEndUserOpenCurrentLayout->isVisible());
     }

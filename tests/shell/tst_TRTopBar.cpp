@@ -2,6 +2,7 @@
 
 #include "platform/gui/TRPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QRegion>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void connectionIcon();
     void textsAndPicturesStayApart_data();
     void textsAndPicturesStayApart();
+    void feedTextsArePlain();
 };
 
 void tst_TRTopBar::arrangement_data()
@@ -249,6 +251,23 @@ void tst_TRTopBar::textsAndPicturesStayApart()
     QVERIFY(!logo.intersects(modeText));
     // Everything stays above the foot stripes that run along the whole bar.
     QVERIFY(run.bottom() < FootStripesTop && modeText.bottom() < FootStripesTop);
+}
+
+// A run name or a mode that looks like markup is shown as it stands, tags and
+// all, as screen readers read it.
+void tst_TRTopBar::feedTextsArePlain()
+{
+    BarFixture f(QRect(0, 100, 1280, 500));
+    const QString markup = QStringLiteral("Race <i>one</i> &amp; <b>two</b>");
+    f.bar->SetRunName(markup);
+    f.bar->SetModeCaption(markup);
+
+    for (QLabel* label : {f.Run(), f.Label("lMode")}) {
+        QCOMPARE(label->text(), markup);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), markup);
+    }
 }
 
 QTEST_MAIN(tst_TRTopBar)

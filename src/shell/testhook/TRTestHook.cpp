@@ -197,6 +197,7 @@ void TRTestHook::WriteState() const
         {QStringLiteral("pointerHidden"), IsPointerHidden()},
         {QStringLiteral("blankCursor"), cursor && cursor->shape() == Qt::BlankCursor},
         {QStringLiteral("visible"), window->isVisible()},
+        {QStringLiteral("rightToLeft"), QGuiApplication::isRightToLeft()},
         {QStringLiteral("windowGeometry"), RectJson(window->geometry())},
         {QStringLiteral("screenGeometry"), RectJson(screen ? screen->geometry() : QRect())},
         {QStringLiteral("viewClasses"), QJsonArray::fromStringList(RegisteredViewClasses())},

@@ -1,5 +1,6 @@
 #include "views/tables/TOvcTable.h"
 
+#include "platform/ErrorDisplay.h"
 #include "platform/gui/DialogSeam.h"
 #include "views/tables/TOvcCellPainter.h"
 #include "views/tables/TOvcColumnHeader.h"
@@ -355,7 +356,7 @@ void TOvcTable::paintEvent(QPaintEvent* Event)
 void TOvcTable::keyPressEvent(QKeyEvent* Event)
 {
     if (onKeyDown)
-        onKeyDown(Event->key(), Event->modifiers());
+        RunHandler([this, Event] { onKeyDown(Event->key(), Event->modifiers()); });
     QTableView::keyPressEvent(Event);
 }
 

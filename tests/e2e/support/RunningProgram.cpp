@@ -29,7 +29,7 @@ QString RunningProgram::Editor()
 }
 
 RunningProgram::RunningProgram(const QString& Program, QSize ScreenSize,
-                               const QJsonObject& Settings)
+                               const QJsonObject& Settings, const QStringList& Arguments)
 {
     if (!folder.isValid() || !QFile::exists(Program))
         return;
@@ -52,12 +52,14 @@ RunningProgram::RunningProgram(const QString& Program, QSize ScreenSize,
     process.setChildProcessModifier([] { ::setsid(); });
     process.start(
         QStringLiteral("xvfb-run"),
-        {QStringLiteral("-a"), QStringLiteral("-s"),
-         QStringLiteral("-screen 0 %1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
-         QStringLiteral("sh"), QStringLiteral("-c"),
-         QStringLiteral("printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > display; "
-                        "exec \"$0\""),
-         Program});
+        QStringList{
+            QStringLiteral("-a"), QStringLiteral("-s"),
+            QStringLiteral("-screen 0 %1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()),
+            QStringLiteral("sh"), QStringLiteral("-c"),
+            QStringLiteral("printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > display; "
+                           "exec \"$0\" \"$@\""),
+            Program} +
+            Arguments);
     started = process.waitForStarted();
 }
 

@@ -21,10 +21,12 @@ public:
     static QString Display();
     static QString Editor();
 
-    // Starts Program on a virtual screen of ScreenSize. Settings are written
-    // to the program's settings file first, as {"name": {"type", "value"}}.
+    // Starts Program with Arguments on a virtual screen of ScreenSize.
+    // Settings are written to the program's settings file first, as
+    // {"name": {"type", "value"}}.
     RunningProgram(const QString& Program, QSize ScreenSize,
-                   const QJsonObject& Settings = QJsonObject());
+                   const QJsonObject& Settings = QJsonObject(),
+                   const QStringList& Arguments = QStringList());
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
