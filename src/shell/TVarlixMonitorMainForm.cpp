@@ -48,9 +48,7 @@ QString ModeCaption(const QString& Prefix)
 
 TVarlixMonitorMainForm::TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions ReaderOptions)
     : TRForm(QStringLiteral("MainForm"), Colors::clBlack)
-    , TRReceiverBase(QStringLiteral("TVarlixMonitorMainForm"))
     , readerOptions(std::move(ReaderOptions))
-    , monitorInfoReceiver(std::shared_ptr<void>(), static_cast<IRObjectEventReceiver*>(this))
 {
     setWindowTitle(QStringLiteral("Varlix Monitor"));
     setFont(QFont(QStringLiteral("Tahoma")));
@@ -60,7 +58,7 @@ TVarlixMonitorMainForm::TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions Reader
     layoutSwitcher = new TRLayoutSwitcher(
         {pCentral, topBar->GetPanel(), [this] { ClearView(); },
          [this](const std::shared_ptr<IRViewBase>& View) { RegisterView(View); },
-         [this] { return model.get(); }},
+         [this] { return GetModel(); }},
         this);
     menus = new TRMainMenus(this);
     editMode = new TREditMode(
@@ -111,17 +109,16 @@ void TVarlixMonitorMainForm::FormDestroy()
         timer->SetEnabled(false);
         timer.reset();
     }
-    UnregisterReceiver(ChannelName::MonitorInfo, monitorInfoReceiver);
-    if (clearAllReceiver) {
-        clearAllReceiver->Release();
-        clearAllReceiver = nullptr;
+    for (TRObjectEventReceiver** receiver : {&monitorInfoReceiver, &clearAllReceiver}) {
+        if (*receiver)
+            (*receiver)->Release();
+        *receiver = nullptr;
     }
     ClearView();
     views.clear();
     topBar->FreeFillerImages();
     SetLayoutPrefixHandler({});
-    model.reset();
-    reader.reset();
+    session.reset();
     if (stretchHandle) {
         stretchHandle->Detach();
         delete stretchHandle.data();
@@ -152,14 +149,13 @@ void TVarlixMonitorMainForm::DeferredStartup()
             HandleCheckBounds(Sender, Left, Top, Width, Height);
         });
     editMode->SetStretchHandle(stretchHandle);
-    model = std::make_unique<TRVelmoraInfo>();
-    reader = std::make_unique<TRVelmoraInfoReader>(readerOptions);
-    reader->Start();
-    reader->SetOnCommand([this](const TRVelmoraCommand& Command) { ReaderCommand(Command); });
+    session = std::make_unique<TRFeedSession>(readerOptions);
     SetLayoutPrefixHandler([this](const QString& Prefix) { LayoutForRun(Prefix); });
     selectedView.reset();
     layoutSwitcher->LoadModeLayout();
-    RegisterReceiver(ChannelName::MonitorInfo, monitorInfoReceiver);
+    monitorInfoReceiver = TRObjectEventReceiver::Create();
+    monitorInfoReceiver->SetOnEvent([this](TRInfoObject* Obj) { ObjectEvent(Obj); });
+    monitorInfoReceiver->Subscribe(ChannelName::MonitorInfo);
 }
 
 TStretchHandle* TVarlixMonitorMainForm::GetStretchHandle() const
@@ -194,7 +190,7 @@ void TVarlixMonitorMainForm::ClearView()
 
 void TVarlixMonitorMainForm::RegisterView(const std::shared_ptr<IRViewBase>& View)
 {
-    View->SetInfo(model.get());
+    View->SetInfo(GetModel());
     View->AddActions(menus->GetActionList());
     View->SetOnPopup(
         [this](const std::shared_ptr<IRViewBase>& Selected) { ViewSelected(Selected); });
@@ -237,17 +233,13 @@ void TVarlixMonitorMainForm::SetCursorHidden(bool Hide)
 
 void TVarlixMonitorMainForm::UpdateConnectionIcon()
 {
+    const TRVelmoraInfoReader* reader = GetReader();
     topBar->UpdateConnectionIcon(reader && reader->IsConnected());
 }
 
 void TVarlixMonitorMainForm::ArrangeTopBar()
 {
     topBar->ArrangeTopBar();
-}
-
-void TVarlixMonitorMainForm::ReaderCommand(const TRVelmoraCommand& Command)
-{
-    ApplyCommand(&Command, model.get());
 }
 
 void TVarlixMonitorMainForm::LoadLastLayoutForPrefix(const QString& Prefix)
@@ -275,10 +267,8 @@ TRLayoutSwitcher* TVarlixMonitorMainForm::GetLayoutSwitcher() const
 
 void TVarlixMonitorMainForm::CloseProgram()
 {
-    if (reader) {
-        reader->SetOnCommand({});
-        reader.reset();
-    }
+    if (session)
+        session->StopFeed();
     QCoreApplication::quit();
 }
 
@@ -373,6 +363,7 @@ void TVarlixMonitorMainForm::EditScreenProperties()
 
 void TVarlixMonitorMainForm::ConnectTo()
 {
+    TRVelmoraInfoReader* reader = GetReader();
     if (!reader)
         return;
     if (const std::optional<QString> address =
@@ -383,6 +374,7 @@ void TVarlixMonitorMainForm::ConnectTo()
 
 void TVarlixMonitorMainForm::ObjectEvent(TRInfoObject* /*Obj*/)
 {
+    const TRVelmoraInfo* model = GetModel();
     if (model && model->GetRun())
         topBar->SetRunName(model->GetRun()->GetDescription());
 }

@@ -2,8 +2,7 @@
 
 #include "platform/gui/DialogSeam.h"
 #include "platform/gui/TRForm.h"
-#include "racedata/TRReceiverBase.h"
-#include "racedata/TRtmcObjectEventDistributor.h"
+#include "racedata/TRFeedSession.h"
 #include "racedata/TRVelmoraInfoReader.h"
 #include "shell/TRPointerIdleWatch.h"
 
@@ -21,8 +20,8 @@ class TREditMode;
 class TRLayoutSwitcher;
 class TRMainMenus;
 class TRObjectEventReceiver;
+class TRInfoObject;
 class TRTopBar;
-class TRVelmoraCommand;
 class TRVelmoraInfo;
 class TStretchHandle;
 class TTT_ThreadedTimer;
@@ -33,15 +32,15 @@ inline constexpr unsigned TickInterval = 500; // ms
 } // namespace MainFormTimes
 
 // The one window of the running display: borderless over its monitor, the top
-// bar above the layout panel pCentral that holds the views. It owns the race
-// model, the feed reader, the view list and the stretch handle, hands every
-// feed command to the command handlers, hides the resting pointer and shows
-// whether the feed is connected. The window keeps the run name in the top bar
-// current as a receiver of "MonitorInfo".
+// bar above the layout panel pCentral that holds the views. It holds the feed
+// session (race model and feed reader), the view list and the stretch handle,
+// hides the resting pointer and shows whether the feed is connected. The
+// window keeps the run name in the top bar current from "MonitorInfo" and
+// drops the views at "ClearAll".
 //
-// Creation places the window and posts the deferred start-up, which creates the
-// model and starts the reader at the next event processing.
-class TVarlixMonitorMainForm : public TRForm, public TRReceiverBase
+// Creation places the window and posts the deferred start-up, which starts the
+// feed session at the next event processing.
+class TVarlixMonitorMainForm : public TRForm
 {
     Q_OBJECT
 
@@ -53,8 +52,8 @@ public:
     // The layout panel on which every view stands.
     TRPanel* pCentral = nullptr;
 
-    TRVelmoraInfo* GetModel() const { return model.get(); }
-    TRVelmoraInfoReader* GetReader() const { return reader.get(); }
+    TRVelmoraInfo* GetModel() const { return session ? session->GetModel() : nullptr; }
+    TRVelmoraInfoReader* GetReader() const { return session ? session->GetReader() : nullptr; }
     TStretchHandle* GetStretchHandle() const;
     TRTopBar* GetTopBar() const { return topBar; }
     const std::vector<std::shared_ptr<IRViewBase>>& GetViews() const { return views; }
@@ -81,7 +80,6 @@ public:
     void ArrangeTopBar();
     void PlaceOnMonitor();
 
-    void ReaderCommand(const TRVelmoraCommand& Command);
     // The layout choice for a run description's bracketed suffix.
     void LoadLastLayoutForPrefix(const QString& Prefix);
     TRLayoutSwitcher* GetLayoutSwitcher() const;
@@ -103,7 +101,8 @@ public:
     // Gives the feed reader the address typed into the input box.
     void ConnectTo();
 
-    void ObjectEvent(TRInfoObject* Obj) override;
+    // A publication on "MonitorInfo": the run name from the model's run.
+    void ObjectEvent(TRInfoObject* Obj);
 
 protected:
     bool event(QEvent* event) override;
@@ -126,12 +125,9 @@ private:
     std::vector<std::shared_ptr<IRViewBase>> views;
     // The handle moves to the parent of what it frames, which may go first.
     QPointer<TStretchHandle> stretchHandle;
-    std::unique_ptr<TRVelmoraInfoReader> reader;
-    std::unique_ptr<TRVelmoraInfo> model;
+    std::unique_ptr<TRFeedSession> session;
+    TRObjectEventReceiver* monitorInfoReceiver = nullptr;
     TRObjectEventReceiver* clearAllReceiver = nullptr;
-    // The window as the channel holds it: a reference that owns nothing, so
-    // that FormDestroy must take it off the channel before the window goes.
-    const std::shared_ptr<IRObjectEventReceiver> monitorInfoReceiver;
     TRTopBar* topBar = nullptr;
     TRLayoutSwitcher* layoutSwitcher = nullptr;
     TRMainMenus* menus = nullptr;
