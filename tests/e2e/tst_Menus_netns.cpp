@@ -72,19 +72,30 @@ void tst_Menus_netns::endUserMenuAndKeys()
     firstPeer->write("$I,\"11:58:00\",\"1 May 2024\"\r\n"
                      "$E,\"TRACKNAME\",\"Lakeside Ring\"\r\n"
                      "$E,\"TRACKLENGTH\",\"3.1\"\r\n"
-                     "$B,3,\"Practice 1 [Q]\"\r\n");
+                     "$B,3,\"Practice 1 [Q]\"\r\n"
+                     "$A,\"12\",\"12\",1,\"Anna\",\"Berg\",\"SWE\",1\r\n"
+                     "$H,1,\"12\",3,\"00:01:23.456\"\r\n"
+                     "$F,9999,\"00:12:00\",\"12:00:00\",\"00:03:00\",\"Yellow\"\r\n");
     // Each layout load empties the run name in the top bar until the next
     // line of the feed.
-    auto firstFeed = std::make_unique<LiveFeed>(firstPeer);
+    auto firstFeed = std::make_unique<LiveFeed>(firstPeer, u"Yellow"_s);
+    QJsonObject state;
     QTRY_COMPARE_WITH_TIMEOUT(monitor.State().value(u"runName").toString(), u"Practice 1 [Q]"_s,
                               StartMs);
+    // The practice layout shows the meeting's values.
     QTRY_COMPARE_WITH_TIMEOUT(ViewText(monitor.State(), u"ViewTrackName"_s),
                               std::optional(u"Lakeside Ring"_s), StepMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ViewText(monitor.State(), u"ViewFlagState"_s),
+                              std::optional(u"Yellow"_s), StepMs);
+    state = monitor.State();
+    QCOMPARE(ViewText(state, u"ViewRunDescription"_s), std::optional(u"Practice 1 [Q]"_s));
+    QCOMPARE(ViewText(state, u"ViewFlagPicture"_s), std::optional(u"yellow flag"_s));
+    QCOMPARE(ViewText(state, u"ViewBestLapTime"_s), std::optional(u"1:23.456"_s));
     QCOMPARE(monitor.State().value(u"layoutFile").toString(), practice);
 
     // A right click on a view opens the end-user menu: views have none of
     // their own. Its items show the names of their keys.
-    QJsonObject state = monitor.State();
+    state = monitor.State();
     QVERIFY(monitor.Click(MiddleOf(state, u"ViewPQInfo"_s), 3));
     QTRY_VERIFY_WITH_TIMEOUT(!MenuItem(monitor.State(), u"Previous layout\tPage-Up"_s).isEmpty(),
                              StepMs);
@@ -144,6 +155,12 @@ void tst_Menus_netns::endUserMenuAndKeys()
                               StepMs);
     QVERIFY(monitor.State().value(u"connected").toBool());
     QVERIFY(!first.hasPendingConnections());
+
+    // Ctrl+Q: back to the practice layout that was shown last.
+    QVERIFY(monitor.PressKeys({u"ctrl+q"_s}));
+    QTRY_COMPARE_WITH_TIMEOUT(monitor.State().value(u"layoutFile").toString(), smallPractice,
+                              StepMs);
+    QCOMPARE(monitor.State().value(u"modePrefix").toString(), u"Q"_s);
 
     QVERIFY(monitor.Quit(ExitMs));
     const QString errors = monitor.Errors();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QTcpSocket;
 
@@ -9,9 +10,11 @@ class QTcpSocket;
 class LiveFeed : public QObject
 {
 public:
-    explicit LiveFeed(QTcpSocket* Peer);
+    // Flag is the flag state that every line carries.
+    explicit LiveFeed(QTcpSocket* Peer, QString Flag = QStringLiteral("Green"));
 
 private:
     QTcpSocket* peer;
+    const QString flag;
     int second = 0;
 };
