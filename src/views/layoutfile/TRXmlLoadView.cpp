@@ -78,9 +78,16 @@ void TRXmlLoadView::Apply(const QDomDocument& Document, TRPanel* Panel,
                           const TRViewPopupEvent& OnViewCreated) const
 {
     const QDomElement root = Document.documentElement();
+    int viewers = 0;
     for (QDomElement element = root.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement())
+         element = element.nextSiblingElement()) {
+        if (SameCompareText(element.tagName(), u"viewer") &&
+            ++viewers > LayoutFileLimits::MostViews)
+            throw Exception(QStringLiteral("The layout holds more than %1 views. The views after "
+                                           "the first %1 are not shown.")
+                                .arg(LayoutFileLimits::MostViews));
         ApplyElement(element, Panel, OnViewCreated);
+    }
 }
 
 void TRXmlLoadView::ApplyElement(const QDomElement& Element, TRPanel* Panel,

@@ -12,13 +12,16 @@ class TRPanel;
 namespace LayoutFileLimits {
 // Bytes; a larger file is refused before it is read.
 inline constexpr qint64 MostBytes = 16 * 1024 * 1024;
+// Views of one layout; every view is a control on the screen.
+inline constexpr int MostViews = 1000;
 } // namespace LayoutFileLimits
 
 // Reads a layout file onto a panel: its colours and bounds, then one view per
 // "Viewer" element, each created by class name, handed to OnViewCreated and
 // then given its own settings. The whole text is parsed before anything is
 // applied; an error while applying (a colour that is no colour, an error of a
-// view) ends the load and keeps what was applied before it.
+// view, a view beyond MostViews) ends the load and keeps what was applied
+// before it.
 class TRXmlLoadView
 {
 public:

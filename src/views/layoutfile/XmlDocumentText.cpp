@@ -52,14 +52,16 @@ void AppendNode(QString& Out, const QDomNode& Node)
 }
 
 // Adjacent pieces of text and character data sections, as the reader hands
-// them over, become one text node.
-void AppendText(QDomDocument& Document, QDomNode& Parent, const QString& Text)
+// them over, become one text node. True when a node was added.
+bool AppendText(QDomDocument& Document, QDomNode& Parent, const QString& Text)
 {
     QDomText last = Parent.lastChild().toText();
-    if (!last.isNull())
+    if (!last.isNull()) {
         last.appendData(Text);
-    else
-        Parent.appendChild(Document.createTextNode(Text));
+        return false;
+    }
+    Parent.appendChild(Document.createTextNode(Text));
+    return true;
 }
 
 QDomDocument Parse(QXmlStreamReader& Reader)
@@ -68,13 +70,19 @@ QDomDocument Parse(QXmlStreamReader& Reader)
     QDomDocument document;
     QDomNode current;
     int depth = 0;
+    int nodes = 0;
     while (!Reader.atEnd()) {
+        if (nodes > XmlDocumentText::MostNodes) {
+            Reader.raiseError(QStringLiteral("More elements and texts than a layout holds."));
+            break;
+        }
         switch (Reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (++depth > XmlDocumentText::MostDepth) {
                 Reader.raiseError(QStringLiteral("Elements nested too deeply."));
                 break;
             }
+            ++nodes;
             const QDomElement element = document.createElement(Reader.qualifiedName().toString());
             current = depth == 1 ? document.appendChild(element) : current.appendChild(element);
             break;
@@ -84,8 +92,8 @@ QDomDocument Parse(QXmlStreamReader& Reader)
             current = current.parentNode();
             break;
         case QXmlStreamReader::Characters:
-            if (depth > 0)
-                AppendText(document, current, Reader.text().toString());
+            if (depth > 0 && AppendText(document, current, Reader.text().toString()))
+                ++nodes;
             break;
         default:
             break;

@@ -10,6 +10,9 @@ namespace XmlDocumentText {
 // Deeper documents are refused: layouts nest a few levels, and the document
 // model walks and frees its nodes recursively.
 inline constexpr int MostDepth = 256;
+// Elements and text nodes of one document: a thousand views with tables
+// stay far below, and the document model takes a few hundred bytes a node.
+inline constexpr int MostNodes = 500'000;
 } // namespace XmlDocumentText
 
 // The XML declaration (version 1.0, UTF-8) and a line feed, then the elements

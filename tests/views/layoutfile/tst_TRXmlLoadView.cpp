@@ -153,6 +153,15 @@ private Q_SLOTS:
                       Viewer("LabelTestView", "r"))
             << QStringList{u"RaisingTestView:created"_s} << face << QRect(5, 20, 300, 200) << white
             << u"view error"_s;
+        QStringList allowed;
+        for (int i = 0; i < LayoutFileLimits::MostViews; ++i)
+            allowed.append(u"LabelTestView:v"_s);
+        QTest::newRow("views beyond the most a layout holds end the load")
+            << Layout("<panelLeft>5</panelLeft>" +
+                      Viewer("LabelTestView", "v").repeated(LayoutFileLimits::MostViews + 1) +
+                      "<panelTop>7</panelTop>")
+            << allowed << face << QRect(5, 20, 300, 200) << white
+            << u"The layout holds more than 1000 views."_s;
         QTest::newRow("not well-formed: nothing applied")
             << Layout("<panelColor>clRed</panelColor>" + Viewer("LabelTestView", "s") +
                       "<panelLeft>5</panelTop>")

@@ -163,6 +163,8 @@ private Q_SLOTS:
                "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
                "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
                "<v>&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;</v>"_s;
+        QTest::newRow("more nodes than the limit")
+            << u"<v>"_s + u"<a/>"_s.repeated(XmlDocumentText::MostNodes) + u"</v>"_s;
         QTest::newRow("nested deeper than the limit")
             << u"<a>"_s.repeated(XmlDocumentText::MostDepth + 1) +
                    u"</a>"_s.repeated(XmlDocumentText::MostDepth + 1);
@@ -176,6 +178,15 @@ private Q_SLOTS:
 
         QVERIFY2(textError.startsWith(u"Parser error. Line "_s), qPrintable(textError));
         QVERIFY2(bytesError.startsWith(u"Parser error. Line "_s), qPrintable(bytesError));
+    }
+
+    void acceptsNodesUpToTheLimit()
+    {
+        // The document element, then elements each holding a text.
+        const int pairs = (XmlDocumentText::MostNodes - 1) / 2;
+        const QDomDocument document =
+            ParseXmlText(u"<v>"_s + u"<a>x</a>"_s.repeated(pairs) + u"</v>"_s);
+        QCOMPARE(document.documentElement().childNodes().size(), pairs);
     }
 
     void acceptsNestingUpToTheLimit()
