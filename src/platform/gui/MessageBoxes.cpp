@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 bool CanShowWidgets()
@@ -15,16 +17,38 @@ bool CanShowWidgets()
     return app && QThread::currentThread() == app->thread();
 }
 
-void ShowMessageBox(const QString& text)
+// The message on the screen and the one to follow it, main thread only.
+struct ShownMessages
 {
-    if (!CanShowWidgets()) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    std::optional<QString> shown;
+    std::optional<QString> next;
+};
+
+void ShowBox(const QString& Text)
+{
+    // The program's texts break lines with a bare CR, which Qt does not lay out.
+    QString laidOut = Text;
+    laidOut.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
+                             laidOut);
+}
+
+void ShowMessageBox(const QString& Text)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(Text));
+    if (!CanShowWidgets())
+        return;
+    static ShownMessages messages;
+    if (messages.shown) {
+        if (Text != *messages.shown)
+            messages.next = Text;
         return;
     }
-    // The program's texts break lines with a bare CR, which Qt does not lay out.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), shown);
+    for (std::optional<QString> text = Text; text; text = std::exchange(messages.next, {})) {
+        messages.shown = *text;
+        ShowBox(*text);
+    }
+    messages.shown.reset();
 }
 } // namespace
 
