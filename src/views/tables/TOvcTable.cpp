@@ -305,11 +305,18 @@ void TOvcTable::InvalidateChangedCells()
         this, [this] { RepaintChangedCells(); }, Qt::QueuedConnection);
 }
 
+std::optional<std::size_t>& TOvcTable::PrintOf(int RowNum, int ColNum) const
+{
+    const std::size_t columns = std::size_t(ColCount());
+    if (const std::size_t cells = std::size_t(rowLimit) * columns; cellPrints.size() != cells)
+        cellPrints.assign(cells, std::nullopt);
+    return cellPrints[std::size_t(RowNum) * columns + std::size_t(ColNum)];
+}
+
 void TOvcTable::RepaintChangedCells()
 {
     changedCellsCheckPending = false;
     const int columns = ColCount();
-    cellPrints.resize(std::size_t(rowLimit) * std::size_t(columns));
     const QHeaderView& rows = *verticalHeader();
     for (int row = 1; row < rowLimit; ++row) {
         if (rows.isSectionHidden(row - 1) ||
@@ -318,13 +325,8 @@ void TOvcTable::RepaintChangedCells()
         for (int col = 0; col < columns; ++col) {
             if (header->isSectionHidden(LogicalOf(col)))
                 continue;
-            const std::size_t print = std::visit(CellPrint(), CellData(row, col));
-            std::optional<std::size_t>& known =
-                cellPrints[std::size_t(row) * std::size_t(columns) + std::size_t(col)];
-            if (known == print)
-                continue;
-            known = print;
-            InvalidateCell(row, col);
+            if (PrintOf(row, col) != std::visit(CellPrint(), CellData(row, col)))
+                InvalidateCell(row, col);
         }
     }
 }
@@ -463,6 +465,7 @@ void TOvcTable::PaintCell(QPainter& Painter, const QRect& Area, int RowNum, int 
         cellPainter->PaintText(Painter, Area, HeadingText(ColNum), attributes, colHead.UseWordWrap);
     } else {
         const TOvcCellData data = CellData(RowNum, ColNum);
+        PrintOf(RowNum, ColNum) = std::visit(CellPrint(), data);
         if (const auto* text = std::get_if<QStringView>(&data))
             cellPainter->PaintText(Painter, Area, *text, attributes,
                                    column.StringCell()->UseWordWrap);

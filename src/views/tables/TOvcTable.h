@@ -154,9 +154,9 @@ public:
     void InvalidateColumn(int ColNum);
     void InvalidateTable();
     // Repaints, once the events at hand have been handled, the shown data
-    // cells that now hold other data than at the last such check; many calls
-    // before then make one check. A change of look alone (colours, fonts)
-    // repaints through the operations above.
+    // cells that now hold other data than they were last painted with; many
+    // calls before then make one check. A change of look alone (colours,
+    // fonts) repaints through the operations above.
     void InvalidateChangedCells();
     // While at least one lock is held the invalidations above wait; the last
     // unlock repaints what they asked for. An unlock without a lock does
@@ -197,6 +197,7 @@ private:
     void ColumnResizedByUser(int Logical, int NewSize);
     void Invalidate(QRegion& Pending, QWidget& Area, const QRect& Rect);
     void RepaintChangedCells();
+    std::optional<std::size_t>& PrintOf(int RowNum, int ColNum) const;
     void UpdateSelectionBehaviour();
 
     // Qt's own, which count model rows and logical columns.
@@ -222,9 +223,9 @@ private:
     TOvcGetCellAttributesEvent onGetCellAttributes;
     TOvcKeyDownEvent onKeyDown;
     std::set<int> hiddenRows;
-    // What each shown data cell held at the last check, by row and position:
-    // a hash of its data, nothing before the first.
-    std::vector<std::optional<std::size_t>> cellPrints;
+    // What each data cell was last painted with, by row and position: a hash
+    // of its data, nothing before its first paint.
+    mutable std::vector<std::optional<std::size_t>> cellPrints;
     bool changedCellsCheckPending = false;
     QRegion pendingCells;
     QRegion pendingHeader;

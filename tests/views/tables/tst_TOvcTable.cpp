@@ -422,9 +422,8 @@ private Q_SLOTS:
         QCOMPARE(logged.AttributesAsked, std::set<Cell>(asked.begin(), asked.end()));
     }
 
-    // Only the cells whose data changed since the last look are repainted;
-    // the first look finds every shown cell new, and calls before a look
-    // make one.
+    // Only the cells whose data differ from what they were last painted with
+    // are repainted; calls before a look make one.
     void invalidatingChangedCellsRepaintsOnlyThose()
     {
         LoggedTable logged;
@@ -442,12 +441,11 @@ private Q_SLOTS:
         logged.Show(QSize(180, 200));
         logged.Forget();
 
+        // Nothing changed since the first paint.
         table.InvalidateChangedCells();
-        QTRY_VERIFY_WITH_TIMEOUT(logged.AttributesAsked.size() >= 8, 10000);
-        QCOMPARE(logged.AttributesAsked,
-                 (std::set<Cell>{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}}));
+        QTest::qWait(200);
+        QVERIFY(logged.AttributesAsked.empty());
 
-        logged.Forget();
         asks = 0;
         changed = u"new"_s;
         table.InvalidateChangedCells();
@@ -461,6 +459,17 @@ private Q_SLOTS:
         table.InvalidateChangedCells();
         QTest::qWait(200);
         QVERIFY(logged.AttributesAsked.empty());
+
+        // A paint by other means shows a change that no look saw; the change
+        // back is still repainted.
+        changed = u"other"_s;
+        table.InvalidateTable();
+        QTRY_VERIFY_WITH_TIMEOUT(logged.AttributesAsked.count({2, 1}) == 1, 10000);
+        logged.Forget();
+        changed = u"new"_s;
+        table.InvalidateChangedCells();
+        QTRY_VERIFY_WITH_TIMEOUT(!logged.AttributesAsked.empty(), 10000);
+        QCOMPARE(logged.AttributesAsked, (std::set<Cell>{{2, 1}}));
     }
 
     void redrawLocksAreCounted()
