@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(TAlignment)
+
 namespace {
 QLineEdit& EditOf(TPBSpinEdit& field)
 {
@@ -290,8 +292,6 @@ private Q_SLOTS:
         QCOMPARE(int(EditOf(field).alignment() & Qt::AlignHorizontal_Mask), horizontal);
     }
 };
-
-Q_DECLARE_METATYPE(TAlignment)
 
 QTEST_MAIN(tst_TPBSpinEdit)
 #include "tst_TPBSpinEdit.moc"
