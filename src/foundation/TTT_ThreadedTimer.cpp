@@ -25,8 +25,11 @@ void TTT_ThreadedTimer::SetEnabled(bool Value)
     try {
         worker->SetTicking(Value);
     } catch (...) {
-        // A worker that cannot start leaves the timer silent; the next enabling tries again.
+        // A worker that cannot start leaves the timer disabled, so that the next
+        // enabling tries again.
         LogCaughtException(TimerLog(), u"Timer not started");
+        Enabled = false;
+        worker->SetTicking(false);
     }
 }
 

@@ -4,12 +4,16 @@
 #include "support/HangGuard.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 constexpr unsigned ShortInterval = 10;
@@ -46,6 +50,30 @@ void LetIntervalsPass()
 {
     QTest::qWait(int(ShortInterval) * 10);
 }
+
+// Leaves the process too little address space for a new thread's stack while
+// it lives; root is bound by this limit too.
+class NoRoomForAThread
+{
+public:
+    NoRoomForAThread()
+    {
+        getrlimit(RLIMIT_AS, &before);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return;
+        const rlim_t used = statm.readLine().split(' ').value(0).toULongLong() * getpagesize();
+        rlimit tight = before;
+        tight.rlim_cur = used + 256 * 1024;
+        setrlimit(RLIMIT_AS, &tight);
+    }
+    ~NoRoomForAThread() { setrlimit(RLIMIT_AS, &before); }
+    NoRoomForAThread(const NoRoomForAThread&) = delete;
+    NoRoomForAThread& operator=(const NoRoomForAThread&) = delete;
+
+private:
+    rlimit before{};
+};
 
 // Keeps the main thread busy without processing events, so that a tick is queued meanwhile.
 void BlockMainThread()
@@ -150,6 +178,28 @@ private Q_SLOTS:
         QVERIFY(settled <= ticksAtZero + 1);
         LetIntervalsPass();
         QCOMPARE(recorder.ticks, settled);
+    }
+
+    // A worker thread that cannot start leaves the timer disabled, and the next
+    // enabling starts it.
+    void workerThatCannotStartIsTriedAgain()
+    {
+        TickRecorder recorder;
+        TTT_ThreadedTimer timer;
+        timer.OnTimer = recorder.Handler();
+        timer.SetInterval(ShortInterval);
+        {
+            const NoRoomForAThread limit;
+            timer.SetEnabled(true);
+        }
+        QVERIFY2(!timer.GetEnabled(), "a stack of an ended thread was reused: run with "
+                                      "GLIBC_TUNABLES=glibc.pthread.stack_cache_size=0");
+        LetIntervalsPass();
+        QCOMPARE(recorder.ticks, 0);
+
+        timer.SetEnabled(true);
+        QVERIFY(timer.GetEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.ticks >= 1, Patience);
     }
 
     void intervalChangeKeepsTicking()
