@@ -44,6 +44,11 @@ QStringList ListLayoutFiles(const QString& Mask)
     QStringList names = MatchingNames(mask.path(), mask.fileName());
     QCollator collator(QLocale::system());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
+    // Names that differ only in case keep one order, so that stepping through
+    // the list visits each of them.
+    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
     return names;
 }

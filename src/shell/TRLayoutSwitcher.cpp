@@ -86,10 +86,13 @@ TRLayoutSwitcher::TAdjacentLayouts TRLayoutSwitcher::FindAdjacentLayouts(const Q
     const QString name = FileNamePart(Current);
     const QString folder = GetProgramRootDir();
     const QStringList layouts = ListLayoutFiles(folder + GetModePrefix() + QStringLiteral("*.xml"));
-    qsizetype index = -1;
-    for (qsizetype i = 0; i < layouts.size(); ++i) {
-        if (layouts[i].compare(name, Qt::CaseInsensitive) == 0)
-            index = i;
+    // The file itself first: names that differ only in case are other files.
+    qsizetype index = layouts.indexOf(name);
+    if (index == -1) {
+        for (qsizetype i = 0; i < layouts.size(); ++i) {
+            if (layouts[i].compare(name, Qt::CaseInsensitive) == 0)
+                index = i;
+        }
     }
     if (index == -1) {
         if (!layouts.isEmpty())
@@ -166,20 +169,21 @@ void TRLayoutSwitcher::LoadViewFile(const QString& File, TRPanel* Panel, bool Sh
 {
     parts.ClearView();
     Panel->hide();
-    SetModePrefix(FileNamePart(File).left(1));
+    const auto showPanelAgain = qScopeGuard([this, Panel] {
+        Panel->show();
+        parts.pTop->SetColor(parts.pCentral->GetColor());
+    });
+    const QString fileName = FileNamePart(File);
+    SetModePrefix(fileName.left(1));
     RememberLoadedFile(GetModePrefix(), File);
     if (TRVelmoraInfo* model = parts.Model())
-        model->SetXmlDescription(LayoutCaptionFromFileName(File));
+        model->SetXmlDescription(LayoutCaptionFromFileName(fileName));
     currentLayoutFile = File;
 
     TRXmlLoadView loader;
     std::unique_ptr<TRShowFilename> fileNameWindow;
     if (showFilename)
         fileNameWindow = std::make_unique<TRShowFilename>();
-    const auto showPanelAgain = qScopeGuard([this, Panel] {
-        Panel->show();
-        parts.pTop->SetColor(parts.pCentral->GetColor());
-    });
     if (fileNameWindow && ShowName) {
         fileNameWindow->SetFileName(File);
         fileNameWindow->show();

@@ -53,7 +53,7 @@ QFont PixelFont(const QString& Family, int PixelSize, bool Italic)
 }
 } // namespace
 
-TRTopBar::TRTopBar(QWidget* Window, TRPanel* pCentral)
+TRTopBar::TRTopBar(QWidget* Window, TRPanel* pCentral, TRunNameSource RunName)
     : QObject(Window)
     , pCentral(pCentral)
     , pTop(new TRPanel(QStringLiteral("pTop"), Colors::clSilver, Window))
@@ -66,6 +66,7 @@ TRTopBar::TRTopBar(QWidget* Window, TRPanel* pCentral)
     , iLeft(CreateImage(pTop, QStringLiteral("iLeft"), PictureId::LeftLogo))
     , lRun(CreateLabel(pTop, QStringLiteral("lRun"),
                        PixelFont(QStringLiteral("Franklin Gothic Book"), 19, true)))
+    , runName(std::move(RunName))
 {
     pTop->setGeometry(0, 0, Window->width(), Height);
     Image3->hide();
@@ -129,7 +130,8 @@ void TRTopBar::ArrangeTopBar()
     }
 
     lRun->move(rightLeft + Place::RunOffset, lRun->y());
-    lRun->clear();
+    // The bar is arranged at every layout load; the run goes on meanwhile.
+    lRun->setText(runName ? runName() : QString());
     topBarWidth = pTop->width();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -18,8 +19,11 @@ class TRTopBar : public QObject
 public:
     static constexpr int Height = 73;
 
+    // The run name the bar shows once it is arranged: the race model's.
+    using TRunNameSource = std::function<QString()>;
+
     // Builds the bar on Window, above pCentral.
-    TRTopBar(QWidget* Window, TRPanel* pCentral);
+    TRTopBar(QWidget* Window, TRPanel* pCentral, TRunNameSource RunName = {});
 
     TRPanel* GetPanel() const { return pTop; }
     // The widest the bar was at its last arrangement; 0 asks for a new one.
@@ -31,7 +35,7 @@ public:
     // would leave the window, and arranges the bar again when its width changed.
     void FormPaint();
     // Places the logos, icons and labels for the bar's width, tiles the room
-    // between the logos and empties the run name.
+    // between the logos and shows the run name of the source afresh.
     void ArrangeTopBar();
     void UpdateConnectionIcon(bool Connected);
     void SetRunName(const QString& Text);
@@ -52,5 +56,6 @@ private:
     QLabel* iLeft;
     QLabel* lRun;
     std::vector<QLabel*> fillerImages;
+    TRunNameSource runName;
     int topBarWidth = 0;
 };

@@ -54,7 +54,7 @@ TVarlixMonitorMainForm::TVarlixMonitorMainForm(TRVelmoraInfoReaderOptions Reader
     setFont(QFont(QStringLiteral("Tahoma")));
 
     pCentral = new TRPanel(QStringLiteral("pCentral"), PanelDesignColor, this);
-    topBar = new TRTopBar(this, pCentral);
+    topBar = new TRTopBar(this, pCentral, [this] { return RunName(); });
     layoutSwitcher = new TRLayoutSwitcher(
         {pCentral, topBar->GetPanel(), [this] { ClearView(); },
          [this](const std::shared_ptr<IRViewBase>& View) { RegisterView(View); },
@@ -150,12 +150,13 @@ void TVarlixMonitorMainForm::DeferredStartup()
         });
     editMode->SetStretchHandle(stretchHandle);
     session = std::make_unique<TRFeedSession>(readerOptions);
-    SetLayoutPrefixHandler([this](const QString& Prefix) { LayoutForRun(Prefix); });
-    selectedView.reset();
-    layoutSwitcher->LoadModeLayout();
+    // The run name does not depend on the layout, which may fail to load.
     monitorInfoReceiver = TRObjectEventReceiver::Create();
     monitorInfoReceiver->SetOnEvent([this](TRInfoObject* Obj) { ObjectEvent(Obj); });
     monitorInfoReceiver->Subscribe(ChannelName::MonitorInfo);
+    SetLayoutPrefixHandler([this](const QString& Prefix) { LayoutForRun(Prefix); });
+    selectedView.reset();
+    layoutSwitcher->LoadModeLayout();
 }
 
 TStretchHandle* TVarlixMonitorMainForm::GetStretchHandle() const
@@ -374,9 +375,14 @@ void TVarlixMonitorMainForm::ConnectTo()
 
 void TVarlixMonitorMainForm::ObjectEvent(TRInfoObject* /*Obj*/)
 {
+    if (const TRVelmoraInfo* model = GetModel(); model && model->GetRun())
+        topBar->SetRunName(RunName());
+}
+
+QString TVarlixMonitorMainForm::RunName() const
+{
     const TRVelmoraInfo* model = GetModel();
-    if (model && model->GetRun())
-        topBar->SetRunName(model->GetRun()->GetDescription());
+    return model && model->GetRun() ? model->GetRun()->GetDescription() : QString();
 }
 
 void TVarlixMonitorMainForm::FormKeyDown(QKeyEvent* Key)

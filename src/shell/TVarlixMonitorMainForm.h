@@ -103,6 +103,8 @@ public:
 
     // A publication on "MonitorInfo": the run name from the model's run.
     void ObjectEvent(TRInfoObject* Obj);
+    // The model's run name; empty without a run.
+    QString RunName() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,7 +1,7 @@
 #include "foundation/RegistrySettings.h"
 
-#include "platform/Exception.h"
 #include "platform/SettingsStore.h"
+#include "support/MessageCapture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -107,24 +107,63 @@ private Q_SLOTS:
         QCOMPARE(firstKey.ReadInteger(u"same"_s), 2);
     }
 
-    void failurePassesToTheCaller()
+    // A store that cannot be used leaves the values in memory for the run and
+    // is reported once, after the caller has gone on.
+    void failingStoreKeepsValuesInMemory_data()
     {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("damaged file") << true;
+        QTest::newRow("folder that cannot be made") << false;
+    }
+    void failingStoreKeepsValuesInMemory()
+    {
+        QFETCH(bool, damaged);
         QFile file(folder->filePath(u"settings.json"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{ damaged");
         file.close();
-        try {
-            ReadRegInteger(u"MonitorNumber"_s, 999);
-            QFAIL("no exception");
-        } catch (const Exception& error) {
-            QCOMPARE(error.GetMessage(), u"Failed to get data for 'MonitorNumber'"_s);
-        }
-        try {
-            WriteRegString(u"lastXmlFilePrefix"_s, u"P"_s);
-            QFAIL("no exception");
-        } catch (const Exception& error) {
-            QCOMPARE(error.GetMessage(), u"Failed to set data for 'lastXmlFilePrefix'"_s);
-        }
+        if (!damaged)
+            SettingsStore::SetFolderForTests(file.fileName() + u"/config"_s);
+        MessageCapture messages;
+
+        QCOMPARE(ReadRegInteger(u"MonitorNumber"_s, 999), 999);
+        WriteRegString(u"lastXmlFilePrefix"_s, u"R"_s);
+        WriteRegString(u"LASTXMLFILEPREFIX"_s, u"P"_s);
+        QCOMPARE(ReadRegString(u"lastXmlFilePrefix"_s, u"Q"_s), u"P"_s);
+        QCOMPARE(ReadRegInteger(u"MonitorNumber"_s, 1), 999);
+        QVERIFY(messages.Messages().isEmpty());
+
+        QCoreApplication::processEvents();
+        const QString first = damaged ? u"Failed to get data for 'MonitorNumber'"_s
+                                      : u"Failed to set data for 'MonitorNumber'"_s;
+        QCOMPARE(messages.Messages(), QStringList{first});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "{ damaged");
+        file.close();
+
+        // The memory lasts for one run, and the next run tells again.
+        CloseSettingsKey();
+        QCOMPARE(ReadRegString(u"lastXmlFilePrefix"_s, u"Q"_s), u"Q"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.Messages().size(), 2);
+    }
+
+    // Once the store takes writes again, it holds the value.
+    void storeThatRecoversHoldsTheValue()
+    {
+        const QString blocked = folder->filePath(u"blocked"_s);
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        SettingsStore::SetFolderForTests(blocked + u"/config"_s);
+        MessageCapture messages;
+        WriteRegString(u"lastLoadedXmlFile"_s, u"R-Race.xml"_s);
+        QCOMPARE(ReadRegString(u"lastLoadedXmlFile"_s, QString()), u"R-Race.xml"_s);
+
+        QVERIFY(file.remove());
+        WriteRegString(u"lastLoadedXmlFile"_s, u"Q-Top.xml"_s);
+        QCOMPARE(SettingsStore{QString()}.ReadString(u"lastLoadedXmlFile"_s), u"Q-Top.xml"_s);
+        QCOMPARE(ReadRegString(u"lastLoadedXmlFile"_s, QString()), u"Q-Top.xml"_s);
     }
 
     void programRootDir_data()

@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/gui/TRPanel.h"
 #include "racedata/TRVelmoraInfo.h"
+#include "support/MessageCapture.h"
 #include "support/TemporarySettings.h"
 #include "views/support/LabelTestView.h"
 #include "views/ViewRegistry.h"
@@ -36,8 +37,10 @@ QByteArray LayoutText(const QString& Caption)
 class SwitcherFixture
 {
 public:
-    explicit SwitcherFixture(bool ShowFilename = false)
-        : pCentral(new TRPanel(u"pCentral"_s, Colors::clWhite, &window))
+    explicit SwitcherFixture(bool ShowFilename = false, TemporarySettings::TAccess Access =
+                                                            TemporarySettings::TAccess::Writable)
+        : settings(Access)
+        , pCentral(new TRPanel(u"pCentral"_s, Colors::clWhite, &window))
         , pTop(new TRPanel(u"pTop"_s, Colors::clWhite, &window))
         , switcher({pCentral, pTop, [this] { Clear(); },
                     [this](const std::shared_ptr<IRViewBase>& View) { views.push_back(View); },
@@ -203,6 +206,77 @@ private Q_SLOTS:
 
         QCOMPARE(f.Shown(), loaded);
         QCOMPARE(f.switcher.GetModePrefix(), loaded.left(1));
+    }
+
+    // A layout's description is the part of its own name between the last "-"
+    // and the ".", whatever the folders above it are called.
+    void descriptionFromTheFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("no dash") << u"QTop.xml"_s << QString();
+        QTest::newRow("dash") << u"Q-Top 10.xml"_s << u"Top 10"_s;
+        QTest::newRow("last dash") << u"R-Final-Heat.xml"_s << u"Heat"_s;
+    }
+    void descriptionFromTheFileName()
+    {
+        QFETCH(QString, name);
+        SwitcherFixture f;
+        QVERIFY(f.Path(name).chopped(name.size()).contains(u'-'));
+        f.model.SetXmlDescription(u"before"_s);
+
+        f.switcher.LoadView(f.Add(name), false);
+
+        QTEST(f.model.GetXmlDescription(), "description");
+    }
+
+    // Names that differ only in case are different files here: the keys step
+    // through each of them.
+    void namesDifferingInCaseAreEachVisited()
+    {
+        SwitcherFixture f;
+        for (const QString& name : {u"Qb.xml"_s, u"QA.xml"_s, u"Qa.xml"_s})
+            f.Add(name);
+        f.switcher.SetModePrefix(u"Q"_s);
+
+        QStringList shown;
+        for (int i = 0; i < 4; ++i) {
+            f.switcher.LoadNextLayout();
+            shown << f.Shown();
+        }
+        for (int i = 0; i < 3; ++i) {
+            f.switcher.LoadPreviousLayout();
+            shown << f.Shown();
+        }
+
+        QCOMPARE(shown, QStringList({u"QA.xml"_s, u"Qa.xml"_s, u"Qb.xml"_s, u"QA.xml"_s,
+                                     u"Qb.xml"_s, u"Qa.xml"_s, u"QA.xml"_s}));
+    }
+
+    // Settings that cannot be stored do not keep a layout off the screen: it
+    // loads and shows, the files it chose stay known for the run, and the
+    // failure is told once.
+    void layoutShowsWhenSettingsCannotBeStored()
+    {
+        SwitcherFixture f(false, TemporarySettings::TAccess::ReadOnly);
+        QVERIFY(f.settings.IsValid());
+        MessageCapture messages;
+        f.Add(u"Q-Practice.xml"_s);
+        f.Add(u"R-Final.xml"_s);
+
+        f.switcher.LoadModeLayout();
+        QCOMPARE(f.Shown(), u"Q-Practice.xml"_s);
+        QVERIFY(!f.pCentral->isHidden());
+        f.switcher.SetModePrefix(u"R"_s);
+        f.switcher.LoadModeLayout();
+        QCOMPARE(f.Shown(), u"R-Final.xml"_s);
+        f.switcher.LoadLastLayoutForPrefix(u"Q"_s);
+        QCOMPARE(f.Shown(), u"Q-Practice.xml"_s);
+        QVERIFY(!f.pCentral->isHidden());
+        QCOMPARE(f.switcher.GetModePrefix(), u"Q"_s);
+
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.Messages(), QStringList{u"Failed to set data for 'lastXmlFilePrefix'"_s});
     }
 
     void noLayoutFileLeavesTheScreen()

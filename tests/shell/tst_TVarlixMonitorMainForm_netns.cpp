@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "racedata/CommandHandlers.h"
 #include "racedata/TRVelmoraInfo.h"
+#include "shell/TRLayoutSwitcher.h"
 #include "shell/TRTopBar.h"
 #include "shell/TStretchHandle.h"
 #include "shell/WindowMessages.h"
@@ -12,6 +13,7 @@
 #include "support/TemporarySettings.h"
 #include "views/support/DialogAnswers.h"
 #include "views/support/LabelTestView.h"
+#include "views/support/TemporaryRootDir.h"
 #include "views/tables/TRViewRaceInfo.h"
 
 #include <QApplication>
@@ -126,9 +128,10 @@ private Q_SLOTS:
     void keysPostTheirMessages_data();
     void keysPostTheirMessages();
     void keysInChildControls();
-    void keyHandlerErrorIsShown();
+    void unwritableSettingsKeepTheDisplayGoing();
     void deferredStartup();
     void runNameFromTheFeed();
+    void runNameOutlivesLayoutLoads();
     void clearAllDropsViews();
     void clearAllWhileAViewDialogIsOpen();
     void handleCheckBounds_data();
@@ -342,26 +345,32 @@ void tst_TVarlixMonitorMainForm_netns::keysInChildControls()
     QCOMPARE(counter.Count(WindowMessage::NextLayout), 2);
 }
 
-// An error inside a key handler is shown, and the program goes on.
-void tst_TVarlixMonitorMainForm_netns::keyHandlerErrorIsShown()
+// Settings that cannot be stored neither stop the start nor keep the layout
+// off the screen: the window starts, shows its layout, follows the keys with
+// the mode in memory, and tells of the failure once.
+void tst_TVarlixMonitorMainForm_netns::unwritableSettingsKeepTheDisplayGoing()
 {
+    settings.emplace(TemporarySettings::TAccess::ReadOnly);
+    QVERIFY(settings->IsValid());
+    TemporaryRootDir root;
+    QVERIFY(root.WriteFile(QStringLiteral("Q-Practice.xml"),
+                           "<view><panelColor>clYellow</panelColor></view>"));
+    QVERIFY(root.WriteFile(QStringLiteral("R-Race.xml"),
+                           "<view><panelColor>clAqua</panelColor></view>"));
+
     auto window = StartedWindow();
     QVERIFY(window);
-    MessageCounter counter(window.get());
-    QFile store(SettingsStore(QString()).FilePath());
-    QVERIFY(store.open(QIODevice::WriteOnly));
-    store.write("not a settings file");
-    store.close();
+    QCOMPARE(window->GetLayoutSwitcher()->GetCurrentLayoutFile(),
+             root.FilePath(QStringLiteral("Q-Practice.xml")));
+    QVERIFY(!window->pCentral->isHidden());
+    QCOMPARE(window->pCentral->GetColor(), Colors::clYellow);
 
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-
+    QTRY_COMPARE_WITH_TIMEOUT(window->pCentral->GetColor(), Colors::clAqua, WaitMs);
+    QCOMPARE(window->GetModePrefix(), QStringLiteral("R"));
+    QVERIFY(!window->pCentral->isHidden());
     QCOMPARE(messages->Messages(),
              QStringList{QStringLiteral("Failed to set data for 'lastXmlFilePrefix'")});
-    QCOMPARE(counter.Total(), 0);
-    QTest::keyClick(window.get(), Qt::Key_PageDown);
-    QCoreApplication::processEvents();
-    QCOMPARE(counter.Count(WindowMessage::NextLayout), 1);
 }
 
 void tst_TVarlixMonitorMainForm_netns::deferredStartup()
@@ -418,6 +427,38 @@ void tst_TVarlixMonitorMainForm_netns::runNameFromTheFeed()
     peer->disconnectFromHost();
     QTRY_VERIFY_WITH_TIMEOUT(Find(&window, "iNotConnected")->isVisible(), WaitMs);
     QVERIFY(Find(&window, "iConnected")->isHidden());
+}
+
+// The run name does not depend on the layout: after a start layout that fails
+// the feed's run still shows, and a later layout load with the feed quiet
+// shows it again as soon as the bar is arranged.
+void tst_TVarlixMonitorMainForm_netns::runNameOutlivesLayoutLoads()
+{
+    TemporaryRootDir root;
+    QVERIFY(root.WriteFile(QStringLiteral("Q-Broken.xml"),
+                           "<view><panelColor>noColour</panelColor></view>"));
+    QVERIFY(root.WriteFile(QStringLiteral("Q-Good.xml"),
+                           "<view><panelColor>clYellow</panelColor></view>"));
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    TVarlixMonitorMainForm window(FeedOn(server.serverPort()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), WaitMs);
+    QTcpSocket* peer = server.nextPendingConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(!messages->Messages().isEmpty(), WaitMs);
+    QCOMPARE(window.GetLayoutSwitcher()->GetCurrentLayoutFile(),
+             root.FilePath(QStringLiteral("Q-Broken.xml")));
+    auto* run = Find<QLabel>(&window, "lRun");
+
+    peer->write("$B,1,\"Heat 1\"\r\n$F,10,\"00:10:00\",\"12:00:00\",\"00:05:00\",\"Green\"\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(run->text(), QStringLiteral("Heat 1"), WaitMs);
+
+    window.GetLayoutSwitcher()->LoadNextLayout();
+    QCOMPARE(window.GetLayoutSwitcher()->GetCurrentLayoutFile(),
+             root.FilePath(QStringLiteral("Q-Good.xml")));
+    QTRY_VERIFY_WITH_TIMEOUT(window.GetTopBar()->GetTopBarWidth() != 0, WaitMs);
+    QCOMPARE(run->text(), QStringLiteral("Heat 1"));
 }
 
 void tst_TVarlixMonitorMainForm_netns::clearAllDropsViews()

@@ -3,10 +3,18 @@
 #include "foundation/RegistrySettings.h"
 #include "platform/SettingsStore.h"
 
-TemporarySettings::TemporarySettings()
+#include <QFile>
+
+TemporarySettings::TemporarySettings(TAccess Access)
 {
     CloseSettingsKey();
-    SettingsStore::SetFolderForTests(folder.path());
+    QString path = folder.path();
+    if (Access == TAccess::ReadOnly) {
+        path = folder.filePath(QStringLiteral("blocked"));
+        valid = valid && QFile(path).open(QIODevice::WriteOnly);
+        path += QStringLiteral("/config");
+    }
+    SettingsStore::SetFolderForTests(path);
 }
 
 TemporarySettings::~TemporarySettings()

@@ -7,13 +7,18 @@
 class TemporarySettings
 {
 public:
-    TemporarySettings();
+    enum class TAccess { Writable, ReadOnly };
+
+    // ReadOnly gives a folder that cannot be made, beneath a plain file: every
+    // write fails as in a read-only folder, for root as well.
+    explicit TemporarySettings(TAccess Access = TAccess::Writable);
     ~TemporarySettings();
     TemporarySettings(const TemporarySettings&) = delete;
     TemporarySettings& operator=(const TemporarySettings&) = delete;
 
-    bool IsValid() const { return folder.isValid(); }
+    bool IsValid() const { return valid; }
 
 private:
     QTemporaryDir folder;
+    bool valid = folder.isValid();
 };
