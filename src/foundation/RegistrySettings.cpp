@@ -112,10 +112,7 @@ void KeepAfterFailure(const QString& SubKey, const QString& Name, const T& Value
     if (std::exchange(Kept().FailureReported, true))
         return;
     LogCaughtException(SettingsLog(), u"Settings kept in memory for this run");
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            application, [error = std::current_exception()] { ShowException(error); },
-            Qt::QueuedConnection);
+    ShowExceptionLater(std::current_exception());
 }
 
 void Store(SettingsStore& Store, const QString& Name, qint32 Value)

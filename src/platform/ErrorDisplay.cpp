@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/ModalDialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
@@ -28,5 +29,20 @@ void ShowException(std::exception_ptr Error) noexcept
         ModalDialogs::ShowMessage(MessageOf(Error));
     } catch (...) {
         // Showing the error failed as well; there is nobody left to tell.
+    }
+}
+
+void ShowExceptionLater(std::exception_ptr Error) noexcept
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        ShowException(Error);
+        return;
+    }
+    try {
+        QMetaObject::invokeMethod(
+            app, [Error] { ShowException(Error); }, Qt::QueuedConnection);
+    } catch (...) {
+        // Not even the call could be queued; there is nobody left to tell.
     }
 }

@@ -8,14 +8,22 @@
 // go on. Never raises.
 void ShowException(std::exception_ptr Error) noexcept;
 
+// Shows Error as ShowException does, once the event loop is back: the message
+// box's own event loop then runs outside the handler that raised it, which can
+// neither be entered again nor lose its object while it runs. At once when
+// there is no application object.
+void ShowExceptionLater(std::exception_ptr Error) noexcept;
+
+using TErrorDisplay = void (*)(std::exception_ptr Error) noexcept;
+
 // Runs Handler at the edge of an event handler: an error it raises is shown by
-// ShowException instead of crossing into Qt.
+// Show instead of crossing into Qt.
 template <class Handler>
-void RunHandler(Handler&& handler) noexcept
+void RunHandler(Handler&& handler, TErrorDisplay Show = ShowException) noexcept
 {
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        ShowException(std::current_exception());
+        Show(std::current_exception());
     }
 }

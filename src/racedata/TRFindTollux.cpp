@@ -123,9 +123,11 @@ void TRFindTollux::DataAvailable()
             break;
         if (received > ReceiveBufferSize)
             continue;
-        // Shown like any event handler's error; the next datagram is still read.
+        // Shown like any event handler's error once the socket's signal has
+        // returned; the next datagram is still read.
         RunHandler(
-            [this, &buffer, received] { ProcessPacket(QByteArrayView(buffer.data(), received)); });
+            [this, &buffer, received] { ProcessPacket(QByteArrayView(buffer.data(), received)); },
+            ShowExceptionLater);
         if (!self)
             return;
     }

@@ -26,7 +26,8 @@ inline constexpr unsigned QueryInterval = 5000; // ms
 //
 // Main thread only. After destruction nothing is sent and nothing handled; the
 // finder may be destroyed from inside its OnFound handler. An error raised by
-// that handler for a received answer is shown as a message.
+// that handler for a received answer is shown as a message once the finder's
+// own handler has returned.
 class TRFindTollux : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <type_traits>
+
 // Cuts a received byte stream into lines at CR LF, the CR LF kept on each line.
 // A line is handed out only when its CR LF arrives before more than LineLimit
 // bytes have been collected; otherwise the collected bytes are dropped as soon
@@ -15,16 +17,24 @@ public:
     static constexpr qsizetype LineLimit = 65536;
 
     // Hands every line that Bytes completes to onLine(QByteArrayView), in order.
-    // The view is valid only during the call. When onLine raises, the error
-    // passes on and the framer starts over as on a new stream: the pending bytes
-    // and the rest of Bytes, lines not yet handed out included, are dropped.
+    // The view is valid only during the call. onLine returns nothing, or a
+    // bool: false when it wants no more lines. When onLine says so or raises
+    // (the error passes on), the framer starts over as on a new stream: the
+    // pending bytes and the rest of Bytes, lines not yet handed out included,
+    // are dropped.
     template <typename OnLine>
     void Append(QByteArrayView Bytes, OnLine&& onLine)
     {
         try {
             QByteArrayView line;
-            while (NextLine(Bytes, line))
-                onLine(line);
+            while (NextLine(Bytes, line)) {
+                if constexpr (std::is_void_v<std::invoke_result_t<OnLine&, QByteArrayView>>) {
+                    onLine(line);
+                } else if (!onLine(line)) {
+                    Reset();
+                    return;
+                }
+            }
         } catch (...) {
             Reset();
             throw;

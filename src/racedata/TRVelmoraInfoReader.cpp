@@ -3,11 +3,10 @@
 #include "foundation/TRLogClient.h"
 #include "foundation/TTT_ThreadedTimer.h"
 #include "platform/ErrorDisplay.h"
-#include "platform/ModalDialogs.h"
+#include "platform/Exception.h"
 #include "racedata/LineCommands.h"
 
 #include <QNetworkProxy>
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -22,7 +21,8 @@
 // error; an address that cannot be resolved counts as a connect that raises at
 // once; "closed" follows every other end of a connection or attempt, reported
 // once, and after the lines that arrived before it; "data available" is a turn
-// of the read timer after readyRead.
+// of the read timer after readyRead. An error that leaves one of these
+// handlers is shown once the handler has returned.
 namespace {
 TRLogClient& ReaderLog()
 {
@@ -31,71 +31,17 @@ TRLogClient& ReaderLog()
 }
 
 const QString FallbackAddress = QStringLiteral("127.0.0.1");
-
-// Leaves the line loop when the callback destroyed the reader or ended the
-// connection: the lines behind belong to no connection any more.
-struct DeliveryEnded
-{
-};
 } // namespace
-
-// Sets Busy for a scope and restores it, unless the reader is gone by then.
-class TRVelmoraInfoReader::TBusyScope
-{
-public:
-    explicit TBusyScope(TRVelmoraInfoReader& reader)
-        : Reader(&reader)
-        , Previous(reader.Busy)
-    {
-        reader.Busy = true;
-    }
-    ~TBusyScope()
-    {
-        if (Reader)
-            Reader->Busy = Previous;
-    }
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
-
-private:
-    QPointer<TRVelmoraInfoReader> Reader;
-    bool Previous;
-};
-
-// Counts the signals of the socket and of the read turn that are running, so
-// that a destruction from inside one of them leaves their senders to the event
-// loop.
-class TRVelmoraInfoReader::TEventScope
-{
-public:
-    explicit TEventScope(TRVelmoraInfoReader& reader)
-        : Reader(&reader)
-    {
-        ++reader.EventDepth;
-    }
-    ~TEventScope()
-    {
-        if (Reader)
-            --Reader->EventDepth;
-    }
-    TEventScope(const TEventScope&) = delete;
-    TEventScope& operator=(const TEventScope&) = delete;
-
-private:
-    QPointer<TRVelmoraInfoReader> Reader;
-};
 
 TRVelmoraInfoReader::TRVelmoraInfoReader(const TRVelmoraInfoReaderOptions& Options)
     : FeedPort(Options.FeedPort)
     , DiscoveryGrace(Options.DiscoveryGrace)
-    , Framer(std::make_shared<TRLineFramer>())
 {
     StartTime = GetCurrentMicroseconds();
     Finder = std::make_unique<TRFindTollux>(Options.DiscoveryGroup, Options.DiscoveryPort,
                                             Options.DiscoveryInterval);
     Finder->SetOnFound(
         [this](TRFindTollux* Sender, const QString& FoundAt) { FinderFound(Sender, FoundAt); });
-    Busy = false;
     Timer = std::make_unique<TTT_ThreadedTimer>();
     Timer->SetInterval(Options.CheckInterval);
     Timer->OnTimer = [this](TTT_ThreadedTimer*) { CheckConnection(); };
@@ -103,25 +49,21 @@ TRVelmoraInfoReader::TRVelmoraInfoReader(const TRVelmoraInfoReaderOptions& Optio
     Socket = std::make_unique<QTcpSocket>();
     Socket->setProxy(QNetworkProxy::NoProxy);
     Socket->setReadBufferSize(VelmoraInfoReaderLimits::ReadBufferSize);
-    // Errors stop at each handler's edge and are shown, as any event handler's.
-    connect(Socket.get(), &QTcpSocket::connected, this, [this] {
-        const TEventScope scope(*this);
-        RunHandler([this] { SocketConnected(); });
-    });
+    // Errors stop at each handler's edge and are shown, as any event handler's,
+    // but not before the socket's signal has returned.
+    connect(Socket.get(), &QTcpSocket::connected, this,
+            [this] { RunHandler([this] { SocketConnected(); }, ShowExceptionLater); });
     connect(Socket.get(), &QTcpSocket::stateChanged, this,
             [this](QAbstractSocket::SocketState State) {
-                const TEventScope scope(*this);
-                RunHandler([this, State] { SocketStateChanged(State); });
+                RunHandler([this, State] { SocketStateChanged(State); }, ShowExceptionLater);
             });
     connect(Socket.get(), &QTcpSocket::readyRead, this, &TRVelmoraInfoReader::ScheduleReading);
 
     ReadTurn = std::make_unique<QTimer>();
     ReadTurn->setSingleShot(true);
     ReadTurn->setInterval(0);
-    connect(ReadTurn.get(), &QTimer::timeout, this, [this] {
-        const TEventScope scope(*this);
-        RunHandler([this] { DataAvailable(); });
-    });
+    connect(ReadTurn.get(), &QTimer::timeout, this,
+            [this] { RunHandler([this] { DataAvailable(); }, ShowExceptionLater); });
 }
 
 TRVelmoraInfoReader::~TRVelmoraInfoReader()
@@ -130,10 +72,6 @@ TRVelmoraInfoReader::~TRVelmoraInfoReader()
     Timer.reset();
     disconnect(Socket.get(), nullptr, this, nullptr);
     Socket->abort();
-    if (EventDepth > 0) {
-        Socket.release()->deleteLater();
-        ReadTurn.release()->deleteLater();
-    }
 }
 
 void TRVelmoraInfoReader::Start()
@@ -144,7 +82,7 @@ void TRVelmoraInfoReader::Start()
 
 void TRVelmoraInfoReader::SetOnCommand(TCommandEvent Handler)
 {
-    OnCommand = Handler ? std::make_shared<const TCommandEvent>(std::move(Handler)) : nullptr;
+    OnCommand = std::move(Handler);
 }
 
 bool TRVelmoraInfoReader::IsConnected() const
@@ -154,7 +92,7 @@ bool TRVelmoraInfoReader::IsConnected() const
 
 qint64 TRVelmoraInfoReader::GetPendingBytes() const
 {
-    return Socket->bytesAvailable() + Framer->PendingSize();
+    return Socket->bytesAvailable() + Framer.PendingSize();
 }
 
 void TRVelmoraInfoReader::SetAddress(const QString& Value)
@@ -176,9 +114,6 @@ void TRVelmoraInfoReader::FinderFound(TRFindTollux* Sender, const QString& Found
 
 void TRVelmoraInfoReader::CheckConnection()
 {
-    if (Busy)
-        return;
-    const TBusyScope busy(*this);
     if (Phase != TSessionPhase::Closed)
         return;
     if (Address.isEmpty() && FoundAddress.isEmpty() &&
@@ -197,12 +132,9 @@ void TRVelmoraInfoReader::Connect(TAddressSource Source, const QString& RemoteAd
     AttemptSource = Source;
     AttemptAddress = RemoteAddress;
     // A line left unfinished by the last connection is not continued.
-    Framer->Reset();
+    Framer.Reset();
     Phase = TSessionPhase::Connecting;
-    const QPointer<TRVelmoraInfoReader> self(this);
     Q_EMIT Connecting(RemoteAddress, Source);
-    if (!self)
-        return;
     Socket->connectToHost(RemoteAddress, FeedPort, QIODevice::ReadOnly,
                           QAbstractSocket::IPv4Protocol);
 }
@@ -212,23 +144,17 @@ void TRVelmoraInfoReader::ConnectRaised(const QString& Reason)
     // Nothing was opened, so there is neither a connected nor a closed event;
     // the timer is still on and tries the next source.
     Phase = TSessionPhase::Closed;
-    const TBusyScope busy(*this);
-    const QPointer<TRVelmoraInfoReader> self(this);
-    const QString used = AttemptAddress;
     switch (AttemptSource) {
     case TAddressSource::User:
-        ModalDialogs::ShowMessage(
-            QStringLiteral("Could not connect to the computer with address \"%1\".").arg(used));
-        if (self && Address == used)
-            Address.clear();
-        break;
+        Address.clear();
+        throw Exception(QStringLiteral("Could not connect to the computer with address \"%1\".")
+                            .arg(AttemptAddress));
     case TAddressSource::Discovery:
-        ModalDialogs::ShowMessage(
-            QStringLiteral("Connect to %1 failed because: %2\r\rAddress was cleared.")
-                .arg(used, Reason));
-        if (self && FoundAddress == used)
+        // Discovery may have reported another address while the name was looked up.
+        if (FoundAddress == AttemptAddress)
             FoundAddress.clear();
-        break;
+        throw Exception(QStringLiteral("Connect to %1 failed because: %2\r\rAddress was cleared.")
+                            .arg(AttemptAddress, Reason));
     case TAddressSource::Fallback:
         break;
     }
@@ -328,24 +254,19 @@ void TRVelmoraInfoReader::CloseSession()
 bool TRVelmoraInfoReader::DeliverSlice()
 {
     const QByteArray bytes = Socket->read(VelmoraInfoReaderLimits::SliceSize);
-    const std::shared_ptr<TRLineFramer> framer = Framer;
-    const QPointer<TRVelmoraInfoReader> self(this);
     try {
-        AppendCommands(*framer, bytes, [this, &self](const TRVelmoraCommand& command) {
-            // A copy, so that the callback may replace itself.
-            if (const std::shared_ptr<const TCommandEvent> handler = OnCommand)
-                (*handler)(command);
-            if (!self || !IsReceiving())
-                throw DeliveryEnded();
+        // The lines behind one whose handling ended the connection belong to
+        // no connection any more.
+        AppendCommands(Framer, bytes, [this](const TRVelmoraCommand& command) {
+            if (OnCommand)
+                OnCommand(command);
+            return IsReceiving();
         });
-    } catch (const DeliveryEnded&) {
-        return false;
     } catch (...) {
         // An error while a line is handled aborts the connection; nothing is
         // shown, and the closed event re-arms the timer.
         LogCaughtException(ReaderLog(), u"Line handling failed, connection closed");
-        if (self)
-            CloseSession();
+        CloseSession();
         return false;
     }
     return IsReceiving();

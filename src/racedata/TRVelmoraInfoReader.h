@@ -2,6 +2,7 @@
 
 #include "foundation/MicroTime.h"
 #include "racedata/TRFindTollux.h"
+#include "racedata/TRLineFramer.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -14,7 +15,6 @@
 
 class QTcpSocket;
 class QTimer;
-class TRLineFramer;
 class TRVelmoraCommand;
 class TTT_ThreadedTimer;
 
@@ -50,10 +50,11 @@ struct TRVelmoraInfoReaderOptions
 // one discovery reported, "127.0.0.1". While the connection is closed a timer
 // tries again at every interval. The reader only receives.
 //
-// Main thread only. The reader may be destroyed from anywhere, its own command
-// callback and the message boxes of a failed connect included: nothing touches
-// it afterwards, and its socket is left to the event loop when Qt is still
-// inside one of its signals.
+// Main thread only. A failed connect, and an error that reaches the edge of
+// one of its handlers, are shown once that handler has returned: no message
+// box runs its own event loop inside the reader, so nothing enters it again
+// while it runs. Neither the command callback nor the slots of its signals
+// may destroy the reader, and the callback may not replace itself.
 class TRVelmoraInfoReader : public QObject
 {
     Q_OBJECT
@@ -100,11 +101,11 @@ private:
     // Draining: the peer has closed, and the lines it sent before are still
     // being delivered; the closed event follows them.
     enum class TSessionPhase { Closed, Connecting, Connected, Draining };
-    class TBusyScope;
-    class TEventScope;
 
     void Connect(TAddressSource Source, const QString& RemoteAddress);
-    // An address that cannot be resolved: the connect counts as raising at once.
+    // An address that cannot be resolved: the connect counts as raising at
+    // once. Clears the address used and raises Exception with the message for
+    // it; the fallback address fails silently.
     void ConnectRaised(const QString& Reason);
     void SessionConnected(std::optional<QAbstractSocket::SocketError> Error);
     void SessionClosed();
@@ -118,24 +119,21 @@ private:
     // Aborts the connection or attempt at once; the closed event follows.
     void CloseSession();
     // Hands the lines of one slice of received bytes to the callback. False when
-    // the reader was destroyed or the connection aborted meanwhile.
+    // the connection ended meanwhile.
     bool DeliverSlice();
     bool IsReceiving() const;
 
     QString Address;
     TMicroTime StartTime = 0;
     QString FoundAddress;
-    bool Busy = false;
     std::unique_ptr<TTT_ThreadedTimer> Timer;
     std::unique_ptr<QTcpSocket> Socket;
-    // Shared, so that a callback that destroys the reader leaves the callback
-    // itself and the framer whole until the call has returned.
-    std::shared_ptr<const TCommandEvent> OnCommand;
+    TCommandEvent OnCommand;
     std::unique_ptr<TRFindTollux> Finder;
 
     const quint16 FeedPort;
     const TMicroTime DiscoveryGrace;
-    std::shared_ptr<TRLineFramer> Framer;
+    TRLineFramer Framer;
     TSessionPhase Phase = TSessionPhase::Closed;
     TAddressSource AttemptSource = TAddressSource::Fallback;
     QString AttemptAddress;
@@ -143,5 +141,4 @@ private:
     // that other zero timers and everything of higher priority (paints,
     // timers, socket events) run between slices.
     std::unique_ptr<QTimer> ReadTurn;
-    int EventDepth = 0;
 };

@@ -255,9 +255,7 @@ void TVarlixMonitorMainForm::LayoutForRun(const QString& Prefix)
     try {
         LoadLastLayoutForPrefix(Prefix);
     } catch (...) {
-        QMetaObject::invokeMethod(
-            this, [error = std::current_exception()] { ShowException(error); },
-            Qt::QueuedConnection);
+        ShowExceptionLater(std::current_exception());
     }
 }
 

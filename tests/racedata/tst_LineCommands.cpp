@@ -24,12 +24,30 @@ private Q_SLOTS:
         QCOMPARE(framer.PendingSize(), qsizetype(3));
     }
 
-    void raisingHandlerPassesOn()
+    // The handler's error, or its answer false, ends the bytes at hand.
+    void endingHandlerStopsTheCommands_data()
     {
+        QTest::addColumn<bool>("raises");
+        QTest::newRow("raises") << true;
+        QTest::newRow("says stop") << false;
+    }
+    void endingHandlerStopsTheCommands()
+    {
+        QFETCH(bool, raises);
         TRLineFramer framer;
-        const auto raise = [](const TRVelmoraCommand&) { throw std::runtime_error("failed"); };
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 AppendCommands(framer, "$F,1\r\n$F,2\r\n$G", raise));
+        int handled = 0;
+        const auto end = [&handled, raises](const TRVelmoraCommand&) {
+            ++handled;
+            if (raises)
+                throw std::runtime_error("failed");
+            return false;
+        };
+        if (raises)
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                     AppendCommands(framer, "$F,1\r\n$F,2\r\n$G", end));
+        else
+            AppendCommands(framer, "$F,1\r\n$F,2\r\n$G", end);
+        QCOMPARE(handled, 1);
         QCOMPARE(framer.PendingSize(), qsizetype(0));
     }
 };

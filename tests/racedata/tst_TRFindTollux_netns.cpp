@@ -385,7 +385,8 @@ private Q_SLOTS:
         Answer(DiscoveryAnswer("020405060708"));
         QTRY_COMPARE_WITH_TIMEOUT(addresses.size(), 2, Patience);
         QCOMPARE(addresses, QStringList({QStringLiteral("1.2.3.4"), QStringLiteral("5.6.7.8")}));
-        QCOMPARE(messages.Messages(), QStringList{QStringLiteral("not now")});
+        QTRY_COMPARE_WITH_TIMEOUT(messages.Messages(), QStringList{QStringLiteral("not now")},
+                                  Patience);
     }
 
     // The first answer frees the finder; the ones behind it are not handled.

@@ -141,29 +141,55 @@ private Q_SLOTS:
         QCOMPARE(lines[1], QByteArray("$F,\r\n"));
     }
 
-    void raisingCallbackStartsOver_data()
+    // A callback that raises or answers false ends the chunk; the lines behind
+    // it and the pending bytes are dropped.
+    void endingCallbackStartsOver_data()
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("line from the chunk") << QByteArray() << QByteArray("$F,1\r\n$A,2\r\n$B");
-        QTest::newRow("line from pending bytes")
-            << QByteArray("$F") << QByteArray(",1\r\n$A,2\r\n$B");
+        QTest::addColumn<bool>("raises");
+        for (const bool raises : {true, false}) {
+            const char* ending = raises ? "raises" : "says stop";
+            QTest::addRow("line from the chunk, %s", ending)
+                << QByteArray() << QByteArray("$F,1\r\n$A,2\r\n$B") << raises;
+            QTest::addRow("line from pending bytes, %s", ending)
+                << QByteArray("$F") << QByteArray(",1\r\n$A,2\r\n$B") << raises;
+        }
     }
-    void raisingCallbackStartsOver()
+    void endingCallbackStartsOver()
     {
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, raises);
         TRLineFramer framer;
         QVERIFY(Append(framer, before).isEmpty());
         Lines seen;
-        const auto raise = [&seen](QByteArrayView line) {
+        const auto end = [&seen, raises](QByteArrayView line) {
             seen << line.toByteArray();
-            throw std::runtime_error("handler failed");
+            if (raises)
+                throw std::runtime_error("handler failed");
+            return false;
         };
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, framer.Append(bytes, raise));
+        if (raises)
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, framer.Append(bytes, end));
+        else
+            framer.Append(bytes, end);
         QCOMPARE(seen, Lines{"$F,1\r\n"});
         QCOMPARE(framer.PendingSize(), qsizetype(0));
         QCOMPARE(Append(framer, ",3\r\n$C,4\r\n"), (Lines{",3\r\n", "$C,4\r\n"}));
+    }
+
+    // Answering true goes on as a callback that answers nothing.
+    void goingOnCallbackTakesEveryLine()
+    {
+        TRLineFramer framer;
+        Lines seen;
+        framer.Append(stream, [&seen](QByteArrayView line) {
+            seen << line.toByteArray();
+            return true;
+        });
+        QCOMPARE(seen, streamLines);
+        QCOMPARE(framer.PendingSize(), streamTail);
     }
 };
 

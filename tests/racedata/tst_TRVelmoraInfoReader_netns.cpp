@@ -348,26 +348,38 @@ private Q_SLOTS:
         QCOMPARE(messages->Messages().size(), 1);
     }
 
-    // The message box runs its own event loop; checks that arrive meanwhile,
-    // by the timer or called, find the reader busy and do nothing.
-    void busyWhileTheMessageIsShown()
+    // The message of a failed connect comes once the reader's handler has
+    // returned, the address already cleared. While it is shown, the box's own
+    // event loop runs: the next tick connects to the next source, whose lines
+    // are delivered; no second message follows.
+    void keepsWorkingWhileTheMessageIsShown()
     {
         FeedServer feed;
         QVERIFY(feed.Listen());
         WatchedReader watched(ShortOptions(feed.Port()));
-        qsizetype eventsDuringMessage = -1;
-        ModalDialogs::SetMessageHandler([&watched, &eventsDuringMessage](const QString&) {
-            const qsizetype before = watched.events.size();
-            watched.reader.CheckConnection();
-            QTest::qWait(int(ShortInterval) * 6);
-            eventsDuringMessage = watched.events.size() - before;
+        QStringList shown;
+        QString addressWhenShown = u"not shown"_s;
+        QStringList commandsWhileShown;
+        ModalDialogs::SetMessageHandler([&](const QString& text) {
+            shown << text;
+            addressWhenShown = watched.reader.GetAddress();
+            if (QTcpSocket* peer = feed.Accept())
+                peer->write("$B,1,\"while shown\"\r\n");
+            if (QTest::qWaitFor([&watched] { return !watched.commands.isEmpty(); }, Patience))
+                commandsWhileShown = watched.commands;
         });
         watched.reader.SetAddress(NoSuchHost);
         watched.reader.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(eventsDuringMessage >= 0, Patience);
-        QCOMPARE(eventsDuringMessage, 0);
-        QVERIFY(feed.Accept());
-        QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), Patience);
+        QVERIFY(addressWhenShown.isEmpty());
+        QCOMPARE(commandsWhileShown, QStringList{u"4:1|\"while shown\""_s});
+        QVERIFY(watched.reader.IsConnected());
+        QTest::qWait(int(ShortInterval) * 4);
+        QCOMPARE(
+            shown,
+            QStringList{
+                u"Could not connect to the computer with address \"no.such.host.invalid\"."_s});
     }
 
     // Discovery gets the grace to report before "127.0.0.1" is tried; the
@@ -536,36 +548,21 @@ private Q_SLOTS:
         QCOMPARE(watched.commands.size(), 1);
     }
 
-    // Freed from its own command callback or from a message box of a failed
-    // connect: nothing more is delivered, shown or touched.
-    void destroyedFromItsOwnCallbacks_data()
+    // Freed while the message of a failed connect is shown: nothing more is
+    // shown, tried or touched.
+    void destroyedWhileItsMessageIsShown()
     {
-        QTest::addColumn<bool>("fromMessage");
-        QTest::newRow("command callback") << false;
-        QTest::newRow("message box") << true;
-    }
-    void destroyedFromItsOwnCallbacks()
-    {
-        QFETCH(bool, fromMessage);
         FeedServer feed;
         QVERIFY(feed.Listen());
         auto* reader = new TRVelmoraInfoReader(ShortOptions(feed.Port()));
         const QPointer<TRVelmoraInfoReader> alive(reader);
         int calls = 0;
-        const auto destroy = [&calls, reader] {
+        ModalDialogs::SetMessageHandler([&calls, reader](const QString&) {
             if (++calls == 1)
                 delete reader;
-        };
-        reader->SetOnCommand([&destroy](const TRVelmoraCommand&) { destroy(); });
-        ModalDialogs::SetMessageHandler([&destroy](const QString&) { destroy(); });
-        reader->SetAddress(fromMessage ? NoSuchHost : Loopback);
+        });
+        reader->SetAddress(NoSuchHost);
         reader->Start();
-        if (!fromMessage) {
-            QTcpSocket* peer = feed.Accept();
-            QVERIFY(peer);
-            peer->write("$B,1,\"a\"\r\n$B,2,\"b\"\r\n");
-            QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, Patience);
-        }
         QTRY_VERIFY_WITH_TIMEOUT(!alive, Patience);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(int(ShortInterval) * 4);

@@ -1,5 +1,6 @@
 #include "shell/TVarlixMonitorMainForm.h"
 
+#include "platform/gui/MessageBoxes.h"
 #include "platform/gui/TRPanel.h"
 #include "platform/SettingsStore.h"
 #include "racedata/CommandHandlers.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTcpServer>
@@ -129,6 +131,7 @@ private Q_SLOTS:
     void keysPostTheirMessages();
     void keysInChildControls();
     void unwritableSettingsKeepTheDisplayGoing();
+    void failedConnectBoxLeavesTheFeedRunning();
     void deferredStartup();
     void runNameFromTheFeed();
     void runNameOutlivesLayoutLoads();
@@ -371,6 +374,59 @@ void tst_TVarlixMonitorMainForm_netns::unwritableSettingsKeepTheDisplayGoing()
     QVERIFY(!window->pCentral->isHidden());
     QCOMPARE(messages->Messages(),
              QStringList{QStringLiteral("Failed to set data for 'lastXmlFilePrefix'")});
+}
+
+// A feed address that cannot be resolved is shown in one message box, which
+// opens once the reader has cleared the address; behind the open box the feed
+// goes on with "127.0.0.1", and the run name follows it.
+void tst_TVarlixMonitorMainForm_netns::failedConnectBoxLeavesTheFeedRunning()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    auto window = StartedWindow(server.serverPort());
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), WaitMs);
+    server.nextPendingConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetReader()->IsConnected(), WaitMs);
+    connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        server.nextPendingConnection()->write(
+            "$B,1,\"Heat 1 [R]\"\r\n$F,10,\"00:10:00\",\"12:00:00\",\"00:05:00\",\"Green\"\r\n");
+    });
+    const auto* run = Find<QLabel>(window.get(), "lRun");
+    QStringList boxes;
+    QString addressWhenShown = QStringLiteral("not shown");
+    bool runWhileShown = false;
+    QPointer<QMessageBox> seen;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &closer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box != seen) {
+            seen = box;
+            boxes << box->text();
+            addressWhenShown = window->GetReader()->GetAddress();
+        }
+        if (run->text() == QStringLiteral("Heat 1 [R]")) {
+            runWhileShown = true;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    InstallMessageBoxHandler();
+
+    window->GetReader()->SetAddress(QStringLiteral("no.such.host.invalid"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(runWhileShown, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WaitMs);
+    QVERIFY(addressWhenShown.isEmpty());
+    QVERIFY(window->GetReader()->IsConnected());
+    QTest::qWait(500);
+    QCOMPARE(boxes,
+             QStringList{QStringLiteral(
+                 "Could not connect to the computer with address \"no.such.host.invalid\".")});
 }
 
 void tst_TVarlixMonitorMainForm_netns::deferredStartup()
