@@ -4,11 +4,11 @@
 #include "foundation/TextCompare.h"
 #include "platform/gui/DialogSeam.h"
 #include "views/dialogs/TREditPropertiesViewPicture.h"
+#include "views/layoutfile/ViewBounds.h"
 #include "views/layoutfile/XmlFunctions.h"
 #include "views/Pictures.h"
 #include "views/values/PictureFile.h"
 #include "views/values/TRPictureLabel.h"
-#include "views/values/ViewBounds.h"
 
 #include <QAction>
 #include <QDomElement>
@@ -23,7 +23,7 @@ TRViewPicture::TRViewPicture(QWidget* Parent, bool EndUserMode)
 {
     AddMenuItem(GetPopupMenu(), QStringLiteral("properties"), [this] { PropertiesClick(); });
     GetPopupMenu()->addSeparator();
-    Picture()->setGeometry(40, 40, 100, 25);
+    Picture()->setGeometry(DefaultValueViewBounds);
     Picture()->show();
     SetFileName(QString());
     Update();
@@ -72,7 +72,7 @@ void TRViewPicture::PropertiesClick()
 void TRViewPicture::SaveSettings(QDomElement& Viewer)
 {
     if (const TRPictureLabel* picture = Picture())
-        XmlSaveBounds(Viewer, *picture);
+        XmlSaveBounds(Viewer, picture->geometry());
     XmlAddValue(Viewer, QStringLiteral("fileName"), fileName);
 }
 
