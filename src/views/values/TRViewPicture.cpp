@@ -47,15 +47,18 @@ void TRViewPicture::SetFileName(const QString& Name)
     // inside the program root folder.
     const qsizetype folderEnd =
         std::max({Name.lastIndexOf(u'\\'), Name.lastIndexOf(u':'), Name.lastIndexOf(u'/')});
-    fileName = Name.mid(folderEnd + 1);
+    const QString name = Name.mid(folderEnd + 1);
     TRPictureLabel* picture = Picture();
-    if (!picture)
+    if (!picture) {
+        fileName = name;
         return;
-    const QString path = GetProgramRootDir() + fileName;
-    if (fileName.isEmpty() || !QFileInfo(path).isFile())
-        picture->SetPicture(LoadPicture(PictureId::EmptyImage), fileName);
-    else
-        picture->SetPicture(QPixmap::fromImage(ReadPictureFile(path)), fileName);
+    }
+    const QString path = GetProgramRootDir() + name;
+    const QPixmap shown = name.isEmpty() || !QFileInfo(path).isFile()
+                              ? LoadPicture(PictureId::EmptyImage)
+                              : QPixmap::fromImage(ReadPictureFile(path));
+    fileName = name;
+    picture->SetPicture(shown, fileName);
     picture->update();
 }
 
