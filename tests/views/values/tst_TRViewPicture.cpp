@@ -99,6 +99,29 @@ QString ErrorOf(const std::function<void()>& action)
     return QString();
 }
 
+// Files of the program root folder that cannot be shown, and the beginning of
+// the error that each raises.
+void AddUnreadableFileRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // its beginning
+
+    QTest::newRow("unknown extension")
+        << u"notes.xyz"_s << QByteArray("text") << u"Unknown picture file extension (.xyz)"_s;
+    QTest::newRow("picture with unknown extension")
+        << u"picture.Pic"_s << PngOf(Halves()) << u"Unknown picture file extension (.Pic)"_s;
+    QTest::newRow("no extension") << u"noextension"_s << QByteArray("text")
+                                  << u"Unknown picture file extension (.)"_s;
+    QTest::newRow("not a picture") << u"broken.png"_s << QByteArray("no picture at all")
+                                   << u"Cannot read the picture file broken.png: "_s;
+    QTest::newRow("empty file") << u"empty.bmp"_s << QByteArray()
+                                << u"Cannot read the picture file empty.bmp: "_s;
+    // 256 MB of pixels claimed by 118 bytes: above the image allocation limit.
+    QTest::newRow("huge picture") << u"huge.bmp"_s << BmpHeader(QSize(8000, 8000))
+                                  << u"Cannot read the picture file huge.bmp: "_s;
+}
+
 bool SameFolder(const QString& a, const QString& b)
 {
     return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
@@ -193,26 +216,7 @@ private Q_SLOTS:
         QCOMPARE(Painted(target.Control()), ExpectedHalves(target.Control()));
     }
 
-    void unreadableFileRaisesAndKeepsNameAndPicture_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message"); // its beginning
-
-        QTest::newRow("unknown extension")
-            << u"notes.xyz"_s << QByteArray("text") << u"Unknown picture file extension (.xyz)"_s;
-        QTest::newRow("picture with unknown extension")
-            << u"picture.Pic"_s << PngOf(Halves()) << u"Unknown picture file extension (.Pic)"_s;
-        QTest::newRow("no extension")
-            << u"noextension"_s << QByteArray("text") << u"Unknown picture file extension (.)"_s;
-        QTest::newRow("not a picture") << u"broken.png"_s << QByteArray("no picture at all")
-                                       << u"Cannot read the picture file broken.png: "_s;
-        QTest::newRow("empty file")
-            << u"empty.bmp"_s << QByteArray() << u"Cannot read the picture file empty.bmp: "_s;
-        // 256 MB of pixels claimed by 118 bytes: above the image allocation limit.
-        QTest::newRow("huge picture") << u"huge.bmp"_s << BmpHeader(QSize(8000, 8000))
-                                      << u"Cannot read the picture file huge.bmp: "_s;
-    }
+    void unreadableFileRaisesAndKeepsNameAndPicture_data() { AddUnreadableFileRows(); }
     void unreadableFileRaisesAndKeepsNameAndPicture()
     {
         QFETCH(QString, name);
@@ -285,16 +289,7 @@ private Q_SLOTS:
     // A file chosen in the dialog that is no picture is shown as a message
     // and leaves the view as it was, so that the layout saved afterwards
     // loads every view again.
-    void dialogErrorShownAsMessageAndLayoutStaysLoadable_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message"); // its beginning
-        QTest::newRow("unknown extension")
-            << u"notes.xyz"_s << QByteArray("text") << u"Unknown picture file extension (.xyz)"_s;
-        QTest::newRow("not a picture") << u"broken.png"_s << QByteArray("no picture at all")
-                                       << u"Cannot read the picture file broken.png: "_s;
-    }
+    void dialogErrorShownAsMessageAndLayoutStaysLoadable_data() { AddUnreadableFileRows(); }
     void dialogErrorShownAsMessageAndLayoutStaysLoadable()
     {
         QFETCH(QString, name);
