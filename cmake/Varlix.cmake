@@ -8,7 +8,9 @@ function(varlix_settings target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
     if(VARLIX_FUZZ)
-        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+        # Undefined behaviour stops the run, so that the fuzzer keeps the input.
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                               -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
 endfunction()

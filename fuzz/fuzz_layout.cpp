@@ -1,22 +1,16 @@
 // Arbitrary bytes through the layout reader, as a file's bytes and as a text,
-// onto a layout panel on the main window, with the display's views and a text
-// view of our own registered. The panel keeps sane bounds, every view stands on
-// it, and whatever loaded saves to a text that loads back to the same text.
-#include "foundation/TextCompare.h"
+// onto a layout panel on the main window, with the display's views registered.
+// The panel and every view keep sane bounds, every view stands on the panel,
+// and whatever loaded saves to a text that loads back to the same text.
 #include "platform/Exception.h"
 #include "platform/gui/TRForm.h"
 #include "views/BuiltInViews.h"
-#include "views/TRViewBase.h"
 #include "views/ViewRegistry.h"
-#include "views/layoutfile/ColorText.h"
 #include "views/layoutfile/TRXmlLoadView.h"
 #include "views/layoutfile/TRXmlSaveView.h"
 #include "views/layoutfile/XmlFunctions.h"
 
 #include <QApplication>
-#include <QDomDocument>
-#include <QDomElement>
-#include <QLabel>
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,69 +25,14 @@ void Check(bool condition)
         std::abort();
 }
 
-// Reads its bounds, a caption, a colour text, an alignment and a font, as the
-// display's text and table views do.
-class FuzzTextView : public TRViewBase
+// Whether Bounds lie where the layout reader keeps the panel and every view.
+bool WithinReach(const QRect& Bounds)
 {
-public:
-    explicit FuzzTextView(QWidget* Parent)
-        : TRViewBase(QStringLiteral("FuzzTextView"), new QLabel(Parent), {})
-    {}
-
-    QString GetViewClassName() const override { return QStringLiteral("FuzzTextView"); }
-
-protected:
-    void SaveSettings(QDomElement& Viewer) override
-    {
-        const QRect bounds = GetControl()->geometry();
-        XmlAddValue(Viewer, QStringLiteral("left"), QString::number(bounds.x()));
-        XmlAddValue(Viewer, QStringLiteral("top"), QString::number(bounds.y()));
-        XmlAddValue(Viewer, QStringLiteral("width"), QString::number(bounds.width()));
-        XmlAddValue(Viewer, QStringLiteral("height"), QString::number(bounds.height()));
-        XmlAddValue(Viewer, QStringLiteral("caption"), Caption);
-        XmlAddValue(Viewer, QStringLiteral("color"), ColorToText(Color));
-        XmlAddValue(Viewer, QStringLiteral("align"), AlignmentToStr(Alignment));
-        QDomElement font = Viewer.ownerDocument().createElement(QStringLiteral("font"));
-        XmlSaveFont(font, Font);
-        Viewer.appendChild(font);
-    }
-    void LoadSetting(const QDomElement& Setting) override
-    {
-        const QString name = Setting.tagName();
-        const QString text = Setting.text();
-        QRect bounds = GetControl()->geometry();
-        if (SameCompareText(name, u"left"))
-            bounds.moveLeft(XmlToCoordinate(text));
-        else if (SameCompareText(name, u"top"))
-            bounds.moveTop(XmlToCoordinate(text));
-        else if (SameCompareText(name, u"width"))
-            bounds.setWidth(XmlToExtent(text));
-        else if (SameCompareText(name, u"height"))
-            bounds.setHeight(XmlToExtent(text));
-        else if (SameCompareText(name, u"caption"))
-            Caption = text;
-        else if (SameCompareText(name, u"color"))
-            Color = TextToColor(text);
-        else if (SameCompareText(name, u"align"))
-            Alignment = StrToAlignment(text).value_or(Alignment);
-        else if (SameCompareText(name, u"font"))
-            XmlLoadFont(Setting, Font);
-        GetControl()->setGeometry(bounds);
-    }
-    void Refresh() override
-    {
-        auto* label = static_cast<QLabel*>(GetControl());
-        label->setText(Caption);
-        label->setAlignment(ToQtAlignment(Alignment));
-        label->setFont(Font.ToQFont());
-    }
-
-private:
-    QString Caption;
-    TColor Color = Colors::clWindowText;
-    TAlignment Alignment = TAlignment::taLeftJustify;
-    TRFont Font;
-};
+    const int most = LayoutBounds::MostCoordinate;
+    return Bounds.left() >= -most && Bounds.left() <= most && Bounds.top() >= -most &&
+           Bounds.top() <= most && Bounds.width() >= 0 && Bounds.width() <= most &&
+           Bounds.height() >= 0 && Bounds.height() <= most;
+}
 
 // The main window's layout panel and the views loaded onto it.
 struct Screen
@@ -115,12 +54,11 @@ struct Screen
 
     void CheckViews() const
     {
-        const QRect bounds = Panel->geometry();
-        const int most = LayoutBounds::MostCoordinate;
-        Check(bounds.left() >= -most && bounds.left() <= most && bounds.top() >= -most &&
-              bounds.top() <= most && bounds.width() <= most && bounds.height() <= most);
-        for (const std::shared_ptr<IRViewBase>& view : Views)
+        Check(WithinReach(Panel->geometry()));
+        for (const std::shared_ptr<IRViewBase>& view : Views) {
             Check(view && view->GetControl() && view->GetControl()->parentWidget() == Panel);
+            Check(WithinReach(view->GetControl()->geometry()));
+        }
     }
 
     QString Saved() const { return TRXmlSaveView().SaveToString(Panel, &Views); }
@@ -167,8 +105,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(qtArgc, qtArgv);
     RegisterBuiltInViews();
-    RegisterViewClass(QStringLiteral("FuzzTextView"),
-                      [](QWidget* Parent) { return TRViewBase::Create<FuzzTextView>(Parent); });
     return 0;
 }
 

@@ -1,12 +1,32 @@
 #include "views/BuiltInViews.h"
 
+#include "support/ViewChecks.h"
 #include "views/TRViewBase.h"
 #include "views/ViewRegistry.h"
 
+#include <QDomElement>
 #include <QTest>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The "left", "top", "width" and "height" that View saves.
+QStringList SavedBounds(IRViewBase& View)
+{
+    const QDomElement viewer = SaveViewer(View).documentElement();
+    QStringList bounds;
+    for (const QString& name : {u"left"_s, u"top"_s, u"width"_s, u"height"_s})
+        bounds << viewer.firstChildElement(name).text();
+    return bounds;
+}
+
+QStringList BoundsTexts(const QRect& Bounds)
+{
+    return {QString::number(Bounds.x()), QString::number(Bounds.y()),
+            QString::number(Bounds.width()), QString::number(Bounds.height())};
+}
+} // namespace
 
 class tst_BuiltInViews : public QObject
 {
@@ -49,6 +69,85 @@ private Q_SLOTS:
         QCOMPARE(view->GetControl()->parentWidget(), &panel);
         QTEST(view->GetControl()->geometry(), "bounds");
         view->Detach();
+    }
+
+    // Bounds beyond what a window system places are held at the panel's limits,
+    // whatever the order of the elements, so that no rectangle arithmetic on
+    // them overflows; the limits are what the view then saves.
+    void loadedBoundsAreClampedAndSaved_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("bounds");
+        QTest::addColumn<QRect>("expected");
+        const struct
+        {
+            const char* name;
+            QString bounds;
+            QRect expected;
+        } cases[]{
+            {"largest left",
+             u"<left>2147483647</left><top>5</top><width>100</width><height>25</height>"_s,
+             QRect(32767, 5, 100, 25)},
+            {"smallest left",
+             u"<left>-2147483648</left><top>5</top><width>100</width><height>25</height>"_s,
+             QRect(-32767, 5, 100, 25)},
+            {"largest top",
+             u"<top>2147483647</top><left>5</left><width>100</width><height>25</height>"_s,
+             QRect(5, 32767, 100, 25)},
+            {"smallest top",
+             u"<top>-2147483648</top><left>5</left><width>100</width><height>25</height>"_s,
+             QRect(5, -32767, 100, 25)},
+            {"huge width after a left of 40",
+             u"<left>40</left><top>40</top><width>2147483647</width><height>25</height>"_s,
+             QRect(40, 40, 32767, 25)},
+            {"huge height after a top of 40",
+             u"<left>40</left><top>40</top><width>100</width><height>2147483647</height>"_s,
+             QRect(40, 40, 100, 32767)},
+            {"huge extents, then huge position",
+             u"<width>2147483647</width><height>2147483647</height><left>2147483647</left><top>2147483647</top>"_s,
+             QRect(32767, 32767, 32767, 32767)},
+            {"negative extents",
+             u"<left>-1</left><top>-2</top><width>-2147483648</width><height>-1</height>"_s,
+             QRect(-1, -2, 0, 0)},
+            {"hexadecimal",
+             u"<left>$80000000</left><top>0x7FFFFFFF</top><width>$FFFFFFFF</width><height>x8000</height>"_s,
+             QRect(-32767, 32767, 0, 32767)},
+            {"one beyond the limits",
+             u"<left>-32768</left><top>32768</top><width>32768</width><height>32768</height>"_s,
+             QRect(-32767, 32767, 32767, 32767)},
+            {"at the limits",
+             u"<left>-32767</left><top>32767</top><width>32767</width><height>0</height>"_s,
+             QRect(-32767, 32767, 32767, 0)},
+        };
+        for (const QString& className : RegisteredViewClasses()) {
+            for (const auto& [name, bounds, expected] : cases) {
+                QTest::addRow("%s, %s", qPrintable(className), name)
+                    << className << bounds << expected;
+            }
+        }
+    }
+    void loadedBoundsAreClampedAndSaved()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, bounds);
+        QFETCH(QRect, expected);
+        QWidget panel;
+        const std::shared_ptr<IRViewBase> view = CreateView(className, &panel);
+        QVERIFY(view);
+
+        LoadViewer(*view, bounds);
+
+        QCOMPARE(view->GetControl()->geometry(), expected);
+        const QStringList saved = SavedBounds(*view);
+        QCOMPARE(saved, BoundsTexts(expected));
+
+        const std::shared_ptr<IRViewBase> again = CreateView(className, &panel);
+        LoadViewer(*again,
+                   u"<left>%1</left><top>%2</top><width>%3</width><height>%4</height>"_s.arg(
+                       saved[0], saved[1], saved[2], saved[3]));
+        QCOMPARE(again->GetControl()->geometry(), expected);
+        view->Detach();
+        again->Detach();
     }
 
     void registersInDisplayOrder()

@@ -3,6 +3,7 @@
 #include "platform/gui/DialogSeam.h"
 #include "platform/gui/TRStaticText.h"
 #include "views/dialogs/EllipsisButton.h"
+#include "views/dialogs/LineEdit.h"
 #include "views/dialogs/OkCancelButtons.h"
 #include "views/dialogs/SamplePicks.h"
 #include "views/dialogs/TRGroupRows.h"
@@ -62,7 +63,7 @@ TOvcTblAdjust AdjustOf(const QComboBox& List)
 
 TREditPropertiesOvcTableColumnForm::TREditPropertiesOvcTableColumnForm(QWidget* Parent)
     : QDialog(Parent)
-    , eText(new QLineEdit)
+    , eText(CreateLineEdit(QStringLiteral("eText")))
     , cbHeadingAlign(CreateAdjustList(QStringLiteral("cbHeadingAlign")))
     , cbHeadingWordwrap(CreateWordWrap(QStringLiteral("cbHeadingWordwrap")))
     , stCelltextFont(new TRStaticText(nullptr))
@@ -71,7 +72,6 @@ TREditPropertiesOvcTableColumnForm::TREditPropertiesOvcTableColumnForm(QWidget* 
 {
     using Form = TREditPropertiesOvcTableColumnForm;
     setWindowTitle(QStringLiteral("Edit column properties: "));
-    eText->setObjectName(QStringLiteral("eText"));
     stCelltextFont->setObjectName(QStringLiteral("stCelltextFont"));
     stCelltextFont->setText(QStringLiteral("Aa Bb Cc Dd Ee Ff Gg"));
     stCelltextFont->setFrameShape(QFrame::Box);

@@ -1,12 +1,13 @@
 #include "views/dialogs/TREditPropertiesViewLabel.h"
 
+#include "views/dialogs/LineEdit.h"
+
 #include <QLineEdit>
 
 TREditPropertiesViewLabel::TREditPropertiesViewLabel()
     : TREditPropertiesViewTextBase(QStringLiteral("Edit Label view properties"))
-    , eLabel(new QLineEdit(this))
+    , eLabel(CreateLineEdit(QStringLiteral("eLabel"), this))
 {
-    eLabel->setObjectName(QStringLiteral("eLabel"));
     eLabel->setAccessibleName(QStringLiteral("Label"));
     PlaceSample(eLabel);
 }

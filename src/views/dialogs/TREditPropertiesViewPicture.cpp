@@ -3,6 +3,7 @@
 #include "foundation/RegistrySettings.h"
 #include "platform/gui/DialogSeam.h"
 #include "views/dialogs/EllipsisButton.h"
+#include "views/dialogs/LineEdit.h"
 #include "views/dialogs/OkCancelButtons.h"
 #include "views/values/PictureFile.h"
 
@@ -14,10 +15,9 @@
 
 TREditPropertiesViewPicture::TREditPropertiesViewPicture(QWidget* Parent)
     : QDialog(Parent)
-    , eLabel(new QLineEdit(this))
+    , eLabel(CreateLineEdit(QStringLiteral("eLabel"), this))
 {
     setWindowTitle(QStringLiteral("Edit picture view properties"));
-    eLabel->setObjectName(QStringLiteral("eLabel"));
     QPushButton* bFont = CreateEllipsisButton(QStringLiteral("bFont"), this);
     connect(bFont, &QPushButton::clicked, this, &TREditPropertiesViewPicture::bFontClick);
 

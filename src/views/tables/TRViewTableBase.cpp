@@ -7,7 +7,7 @@
 #include "views/dialogs/TREditPropertiesOvcTableColumnForm.h"
 #include "views/layoutfile/ColorText.h"
 #include "views/layoutfile/XmlFunctions.h"
-#include "views/values/ViewBounds.h"
+#include "views/layoutfile/ViewBounds.h"
 
 #include <QAction>
 #include <QDomElement>
@@ -243,7 +243,7 @@ void TRViewTableBase::SaveSettings(QDomElement& Viewer)
     const TOvcTable* table = GetTable();
     if (!table)
         return;
-    XmlSaveBounds(Viewer, *table);
+    XmlSaveBounds(Viewer, table->geometry());
     XmlAddValue(Viewer, QStringLiteral("maxRowLimit"), QString::number(maxRowLimit));
     XmlAddValue(Viewer, QStringLiteral("startingRow"), QString::number(startingRow));
     XmlAddValue(Viewer, QStringLiteral("rowHeight"), QString::number(table->DefaultRowHeight()));

@@ -1,9 +1,9 @@
 #include "views/values/TRViewFlagPicture.h"
 
 #include "racedata/TRVelmoraInfo.h"
+#include "views/layoutfile/ViewBounds.h"
 #include "views/values/FlagStatus.h"
 #include "views/values/TRPictureLabel.h"
-#include "views/values/ViewBounds.h"
 
 #include <QMenu>
 
@@ -35,7 +35,7 @@ TRViewFlagPicture::TRViewFlagPicture(QWidget* Parent, bool EndUserMode)
                  {ChannelName::MonitorInfo.toString()}, EndUserMode)
 {
     GetPopupMenu()->addAction(QString());
-    Picture()->setGeometry(40, 40, 100, 25);
+    Picture()->setGeometry(DefaultValueViewBounds);
     Picture()->show();
     Update();
 }
@@ -67,7 +67,7 @@ void TRViewFlagPicture::Update()
 void TRViewFlagPicture::SaveSettings(QDomElement& Viewer)
 {
     if (const TRPictureLabel* picture = Picture())
-        XmlSaveBounds(Viewer, *picture);
+        XmlSaveBounds(Viewer, picture->geometry());
 }
 
 void TRViewFlagPicture::LoadSetting(const QDomElement& Setting)

@@ -5,8 +5,8 @@
 #include "platform/gui/TRStaticText.h"
 #include "racedata/TRVelmoraInfo.h"
 #include "views/dialogs/TREditPropertiesViewFlagState.h"
+#include "views/layoutfile/ViewBounds.h"
 #include "views/layoutfile/XmlFunctions.h"
-#include "views/values/ViewBounds.h"
 
 #include <QAction>
 #include <QDomElement>
@@ -20,7 +20,7 @@ TRViewFlagState::TRViewFlagState(QWidget* Parent, bool EndUserMode)
     AddMenuItem(GetPopupMenu(), QStringLiteral("properties"), [this] { PropertiesClick(); });
     GetPopupMenu()->addSeparator();
 
-    text->setGeometry(40, 40, 100, 25);
+    text->setGeometry(DefaultValueViewBounds);
     TRFont font;
     font.Size = 12;
     font.Bold = true;
@@ -109,7 +109,7 @@ void TRViewFlagState::SaveSettings(QDomElement& Viewer)
     const TRStaticText* text = Text();
     if (!text)
         return;
-    XmlSaveBounds(Viewer, *text);
+    XmlSaveBounds(Viewer, text->geometry());
     for (const auto& [element, field] : ColorElements())
         XmlAddValue(Viewer, element.toString(), QString::number(*field));
     QDomElement font = Viewer.ownerDocument().createElement(QStringLiteral("font"));

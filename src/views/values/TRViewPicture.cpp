@@ -4,11 +4,11 @@
 #include "foundation/TextCompare.h"
 #include "platform/gui/DialogSeam.h"
 #include "views/dialogs/TREditPropertiesViewPicture.h"
+#include "views/layoutfile/ViewBounds.h"
 #include "views/layoutfile/XmlFunctions.h"
 #include "views/Pictures.h"
 #include "views/values/PictureFile.h"
 #include "views/values/TRPictureLabel.h"
-#include "views/values/ViewBounds.h"
 
 #include <QAction>
 #include <QDomElement>
@@ -23,7 +23,7 @@ TRViewPicture::TRViewPicture(QWidget* Parent, bool EndUserMode)
 {
     AddMenuItem(GetPopupMenu(), QStringLiteral("properties"), [this] { PropertiesClick(); });
     GetPopupMenu()->addSeparator();
-    Picture()->setGeometry(40, 40, 100, 25);
+    Picture()->setGeometry(DefaultValueViewBounds);
     Picture()->show();
     SetFileName(QString());
     Update();
@@ -47,15 +47,18 @@ void TRViewPicture::SetFileName(const QString& Name)
     // inside the program root folder.
     const qsizetype folderEnd =
         std::max({Name.lastIndexOf(u'\\'), Name.lastIndexOf(u':'), Name.lastIndexOf(u'/')});
-    fileName = Name.mid(folderEnd + 1);
+    const QString name = Name.mid(folderEnd + 1);
     TRPictureLabel* picture = Picture();
-    if (!picture)
+    if (!picture) {
+        fileName = name;
         return;
-    const QString path = GetProgramRootDir() + fileName;
-    if (fileName.isEmpty() || !QFileInfo(path).isFile())
-        picture->SetPicture(LoadPicture(PictureId::EmptyImage), fileName);
-    else
-        picture->SetPicture(QPixmap::fromImage(ReadPictureFile(path)), fileName);
+    }
+    const QString path = GetProgramRootDir() + name;
+    const QPixmap shown = name.isEmpty() || !QFileInfo(path).isFile()
+                              ? LoadPicture(PictureId::EmptyImage)
+                              : QPixmap::fromImage(ReadPictureFile(path));
+    fileName = name;
+    picture->SetPicture(shown, fileName);
     picture->update();
 }
 
@@ -72,7 +75,7 @@ void TRViewPicture::PropertiesClick()
 void TRViewPicture::SaveSettings(QDomElement& Viewer)
 {
     if (const TRPictureLabel* picture = Picture())
-        XmlSaveBounds(Viewer, *picture);
+        XmlSaveBounds(Viewer, picture->geometry());
     XmlAddValue(Viewer, QStringLiteral("fileName"), fileName);
 }
 

@@ -19,8 +19,8 @@ public:
     const QString& GetFileName() const { return fileName; }
     // Keeps the part of Name after its last "\", ":" or "/", and shows the file
     // of that name in the program root folder. A file that exists but is no
-    // readable picture raises Exception; the new name is kept all the same and
-    // the previous picture stays.
+    // readable picture raises Exception and leaves name and picture as they
+    // were, so that a save never writes a name that ends the next load there.
     void SetFileName(const QString& Name);
 
     // Edits the file name in the property dialog; raises as SetFileName does.

@@ -4,6 +4,7 @@
 #include "platform/gui/DialogSeam.h"
 #include "platform/gui/TRStaticText.h"
 #include "views/dialogs/TREditPropertiesViewTextBase.h"
+#include "views/layoutfile/ViewBounds.h"
 #include "views/layoutfile/XmlFunctions.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QMenu>
 
 namespace {
-constexpr QRect DefaultBounds(40, 40, 100, 25);
 constexpr int DefaultFontSize = 12;
 } // namespace
 
@@ -22,7 +22,7 @@ TRViewTextBase::TRViewTextBase(QWidget* Parent, const QString& ViewClassName, bo
     , viewClassName(ViewClassName)
 {
     TRStaticText* text = Text();
-    text->setGeometry(DefaultBounds);
+    text->setGeometry(DefaultValueViewBounds);
     // Face and colour stay those that the layout panel gives its controls.
     TRFont font;
     font.Size = DefaultFontSize;
@@ -117,27 +117,14 @@ void TRViewTextBase::LoadSetting(const QDomElement& Setting)
         XmlLoadFont(Setting, font);
         SetFont(font);
     } else if (TRStaticText* text = Text()) {
-        QRect bounds = text->geometry();
-        if (SameCompareText(name, u"left"))
-            bounds.moveLeft(XmlToInteger(value));
-        else if (SameCompareText(name, u"top"))
-            bounds.moveTop(XmlToInteger(value));
-        else if (SameCompareText(name, u"width"))
-            bounds.setWidth(XmlToInteger(value));
-        else if (SameCompareText(name, u"height"))
-            bounds.setHeight(XmlToInteger(value));
-        text->setGeometry(bounds);
+        XmlLoadBound(Setting, *text);
     }
 }
 
 void TRViewTextBase::SaveBounds(QDomElement& Viewer) const
 {
     const TRStaticText* text = Text();
-    const QRect bounds = text ? text->geometry() : QRect();
-    XmlAddValue(Viewer, QStringLiteral("left"), QString::number(bounds.left()));
-    XmlAddValue(Viewer, QStringLiteral("top"), QString::number(bounds.top()));
-    XmlAddValue(Viewer, QStringLiteral("width"), QString::number(bounds.width()));
-    XmlAddValue(Viewer, QStringLiteral("height"), QString::number(bounds.height()));
+    XmlSaveBounds(Viewer, text ? text->geometry() : QRect());
 }
 
 void TRViewTextBase::SaveAlignment(QDomElement& Viewer) const

@@ -325,6 +325,22 @@ private Q_SLOTS:
                  (QStringList{u"pos"_s, u"chg"_s, u"name"_s, QString(), QString(), u"laps"_s}));
     }
 
+    // Layouts set no limit on a heading; the dialog gives it back whole.
+    void applyKeepsLongHeading()
+    {
+        Grid grid;
+        const QString heading = QString(40000, u'h') + u"end"_s;
+        grid.table.LockedRowsCell().Headings[Grid::TextColumn] = heading;
+        TREditPropertiesOvcTableColumnForm dialog;
+        dialog.Fill(&grid.table, Grid::TextColumn);
+
+        dialog.Apply(grid.table, Grid::TextColumn);
+
+        QCOMPARE(grid.table.LockedRowsCell().Headings.value(Grid::TextColumn).size(),
+                 heading.size());
+        QCOMPARE(grid.table.LockedRowsCell().Headings.value(Grid::TextColumn), heading);
+    }
+
     void applyToAMissingColumnChangesNothing()
     {
         Grid grid;

@@ -47,6 +47,18 @@ private Q_SLOTS:
         QCOMPARE(dialog.GetFileName(), u"other.png"_s);
     }
 
+    // Layouts set no limit on a file name; the dialog gives it back whole.
+    void editKeepsLongFileName()
+    {
+        TREditPropertiesViewPicture dialog;
+        const QString name = QString(40000, u'n') + u".png"_s;
+
+        dialog.SetFileName(name);
+
+        QCOMPARE(dialog.GetFileName().size(), name.size());
+        QCOMPARE(dialog.GetFileName(), name);
+    }
+
     void fileDialogStartsInRootFolder_data()
     {
         QTest::addColumn<bool>("choose");

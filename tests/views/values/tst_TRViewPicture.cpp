@@ -3,11 +3,14 @@
 #include "foundation/RegistrySettings.h"
 #include "platform/Exception.h"
 #include "support/DialogScript.h"
+#include "support/LayoutTestScreen.h"
 #include "support/MessageCapture.h"
 #include "support/TemporaryRootDir.h"
 #include "support/ViewChecks.h"
 #include "support/ViewFixture.h"
 #include "views/Pictures.h"
+#include "views/layoutfile/TRXmlLoadView.h"
+#include "views/layoutfile/TRXmlSaveView.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -96,6 +99,29 @@ QString ErrorOf(const std::function<void()>& action)
     return QString();
 }
 
+// Files of the program root folder that cannot be shown, and the beginning of
+// the error that each raises.
+void AddUnreadableFileRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // its beginning
+
+    QTest::newRow("unknown extension")
+        << u"notes.xyz"_s << QByteArray("text") << u"Unknown picture file extension (.xyz)"_s;
+    QTest::newRow("picture with unknown extension")
+        << u"picture.Pic"_s << PngOf(Halves()) << u"Unknown picture file extension (.Pic)"_s;
+    QTest::newRow("no extension") << u"noextension"_s << QByteArray("text")
+                                  << u"Unknown picture file extension (.)"_s;
+    QTest::newRow("not a picture") << u"broken.png"_s << QByteArray("no picture at all")
+                                   << u"Cannot read the picture file broken.png: "_s;
+    QTest::newRow("empty file") << u"empty.bmp"_s << QByteArray()
+                                << u"Cannot read the picture file empty.bmp: "_s;
+    // 256 MB of pixels claimed by 118 bytes: above the image allocation limit.
+    QTest::newRow("huge picture") << u"huge.bmp"_s << BmpHeader(QSize(8000, 8000))
+                                  << u"Cannot read the picture file huge.bmp: "_s;
+}
+
 bool SameFolder(const QString& a, const QString& b)
 {
     return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
@@ -109,6 +135,8 @@ class tst_TRViewPicture : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        LayoutTestScreen::RegisterTestViews();
+        RegisterViewClass(u"ViewPicture"_s, CreateViewPicture);
         QVERIFY(root.IsValid());
         QVERIFY(root.WritePicture(u"halves.png"_s, Halves()));
         QVERIFY(root.WritePicture(u"UPPER.PNG"_s, Halves()));
@@ -188,27 +216,8 @@ private Q_SLOTS:
         QCOMPARE(Painted(target.Control()), ExpectedHalves(target.Control()));
     }
 
-    void unreadableFileRaisesAndKeepsPicture_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message"); // its beginning
-
-        QTest::newRow("unknown extension")
-            << u"notes.xyz"_s << QByteArray("text") << u"Unknown picture file extension (.xyz)"_s;
-        QTest::newRow("picture with unknown extension")
-            << u"picture.Pic"_s << PngOf(Halves()) << u"Unknown picture file extension (.Pic)"_s;
-        QTest::newRow("no extension")
-            << u"noextension"_s << QByteArray("text") << u"Unknown picture file extension (.)"_s;
-        QTest::newRow("not a picture") << u"broken.png"_s << QByteArray("no picture at all")
-                                       << u"Cannot read the picture file broken.png: "_s;
-        QTest::newRow("empty file")
-            << u"empty.bmp"_s << QByteArray() << u"Cannot read the picture file empty.bmp: "_s;
-        // 256 MB of pixels claimed by 118 bytes: above the image allocation limit.
-        QTest::newRow("huge picture") << u"huge.bmp"_s << BmpHeader(QSize(8000, 8000))
-                                      << u"Cannot read the picture file huge.bmp: "_s;
-    }
-    void unreadableFileRaisesAndKeepsPicture()
+    void unreadableFileRaisesAndKeepsNameAndPicture_data() { AddUnreadableFileRows(); }
+    void unreadableFileRaisesAndKeepsNameAndPicture()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
@@ -220,9 +229,10 @@ private Q_SLOTS:
         const QString error = ErrorOf([&] { f.view->SetFileName(u"C:\\"_s + name); });
 
         QVERIFY2(error.startsWith(message), qPrintable(error));
-        QCOMPARE(f.view->GetFileName(), name);
+        QCOMPARE(f.view->GetFileName(), u"halves.png"_s);
+        QCOMPARE(f.Control()->accessibleName(), u"halves.png"_s);
         QCOMPARE(Painted(f.Control()), ExpectedHalves(f.Control()));
-        QCOMPARE(SavedFileName(*f.view).text(), name);
+        QCOMPARE(SavedFileName(*f.view).text(), u"halves.png"_s);
     }
 
     void layoutLoadEndsAtUnreadableFile()
@@ -236,7 +246,7 @@ private Q_SLOTS:
 
         QCOMPARE(error, u"Unknown picture file extension (.xyz)"_s);
         QCOMPARE(f.Control()->pos(), QPoint(5, 40));
-        QCOMPARE(f.view->GetFileName(), u"notes.xyz"_s);
+        QCOMPARE(f.view->GetFileName(), QString());
         QCOMPARE(Painted(f.Control()), ExpectedEmpty(f.Control()));
     }
 
@@ -276,22 +286,40 @@ private Q_SLOTS:
                  accept ? ExpectedHalves(f.Control()) : ExpectedEmpty(f.Control()));
     }
 
-    void dialogErrorShownAsMessage()
+    // A file chosen in the dialog that is no picture is shown as a message
+    // and leaves the view as it was, so that the layout saved afterwards
+    // loads every view again.
+    void dialogErrorShownAsMessageAndLayoutStaysLoadable_data() { AddUnreadableFileRows(); }
+    void dialogErrorShownAsMessageAndLayoutStaysLoadable()
     {
-        QVERIFY(root.WriteFile(u"notes.xyz"_s, "text"));
-        Fixture f(false);
-        f.view->SetFileName(u"halves.png"_s);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QVERIFY(root.WriteFile(name, content));
+        LayoutTestScreen screen;
+        const auto picture = TRViewBase::Create<TRViewPicture>(screen.Panel(), false);
+        screen.Views.push_back(picture);
+        picture->SetFileName(u"halves.png"_s);
+        screen.Add<LabelTestView>(u"after the picture"_s);
         MessageCapture messages;
         DialogScript script;
-        script.Fill = [](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>(u"eLabel"_s)->setText(u"notes.xyz"_s);
-        };
+        script.File = root.FilePath(name);
+        script.Fill = [](QDialog& dialog) { ClickButton(dialog, u"bFont"_s); };
 
-        f.view->GetPopupMenu()->actions().constFirst()->trigger();
+        picture->GetPopupMenu()->actions().constFirst()->trigger();
 
-        QCOMPARE(messages.Messages(), QStringList{u"Unknown picture file extension (.xyz)"_s});
-        QCOMPARE(f.view->GetFileName(), u"notes.xyz"_s);
-        QCOMPARE(Painted(f.Control()), ExpectedHalves(f.Control()));
+        QCOMPARE(messages.Messages().size(), 1);
+        QVERIFY2(messages.Messages().constFirst().startsWith(message),
+                 qPrintable(messages.Messages().constFirst()));
+        QCOMPARE(picture->GetFileName(), u"halves.png"_s);
+        QCOMPARE(Painted(picture->GetControl()), ExpectedHalves(picture->GetControl()));
+        LayoutTestScreen again;
+        TRXmlLoadView().LoadFromString(TRXmlSaveView().SaveToString(screen.Panel(), &screen.Views),
+                                       again.Panel(), again.Keep());
+        QCOMPARE(again.Views.size(), 2u);
+        const auto* loaded = dynamic_cast<TRViewPicture*>(again.Views.front().get());
+        QVERIFY(loaded);
+        QCOMPARE(loaded->GetFileName(), u"halves.png"_s);
     }
 
     void popupMenuOnlyOutsideEndUserMode_data() { AddEndUserModeRows(); }
