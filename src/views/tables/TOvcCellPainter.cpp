@@ -46,6 +46,11 @@ QRect TOvcCellPainter::InsideLines(const QRect& Rect, const TOvcGridPen& Grid)
     return Rect.adjusted(0, 0, HasVertical(Grid) ? -1 : 0, HasHorizontal(Grid) ? -1 : 0);
 }
 
+QRect TOvcCellPainter::TextArea(const QRect& Area)
+{
+    return Area.adjusted(TextMargin, 0, -TextMargin, 0);
+}
+
 void TOvcCellPainter::PaintLines(QPainter& Painter, const QRect& Rect,
                                  const TOvcGridPen& Grid) const
 {
@@ -89,7 +94,7 @@ void TOvcCellPainter::PaintText(QPainter& Painter, const QRect& Area, QStringVie
     if (Text.isEmpty())
         return;
     FontEntry& entry = EntryFor(Attributes.Font);
-    const QRect area = Area.adjusted(TextMargin, 0, -TextMargin, 0);
+    const QRect area = TextArea(Area);
     const Qt::Alignment alignment = ToQtAlignment(Attributes.Adjust);
     if (WordWrap) {
         Painter.setFont(entry.Made);

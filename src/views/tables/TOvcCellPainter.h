@@ -29,6 +29,8 @@ public:
     // The part of a cell's Rect that Grid's lines on its right and bottom
     // edges leave.
     static QRect InsideLines(const QRect& Rect, const TOvcGridPen& Grid);
+    // The part of a cell's Area that its text is placed in and cut to.
+    static QRect TextArea(const QRect& Area);
     // Grid's lines on the right and bottom edges of Rect.
     void PaintLines(QPainter& Painter, const QRect& Rect, const TOvcGridPen& Grid) const;
     // One line, one pixel wide or high, when Grid draws lines of that kind.
