@@ -65,17 +65,14 @@ TREditPropertiesOvcTableColumnForm::TREditPropertiesOvcTableColumnForm(QWidget* 
     , eText(new QLineEdit)
     , cbHeadingAlign(CreateAdjustList(QStringLiteral("cbHeadingAlign")))
     , cbHeadingWordwrap(CreateWordWrap(QStringLiteral("cbHeadingWordwrap")))
-    , stCelltextFont(new TRStaticText(nullptr))
+    , stCelltextFont(CreateSample(nullptr, QStringLiteral("stCelltextFont"),
+                                  QStringLiteral("Aa Bb Cc Dd Ee Ff Gg"), SampleSize))
     , cbcellTextAlign(CreateAdjustList(QStringLiteral("cbcellTextAlign")))
     , cbCelltextWordwrap(CreateWordWrap(QStringLiteral("cbCelltextWordwrap")))
 {
     using Form = TREditPropertiesOvcTableColumnForm;
     setWindowTitle(QStringLiteral("Edit column properties: "));
     eText->setObjectName(QStringLiteral("eText"));
-    stCelltextFont->setObjectName(QStringLiteral("stCelltextFont"));
-    stCelltextFont->setText(QStringLiteral("Aa Bb Cc Dd Ee Ff Gg"));
-    stCelltextFont->setFrameShape(QFrame::Box);
-    stCelltextFont->setMinimumSize(SampleSize);
     stCelltextFont->installEventFilter(this);
 
     TRGroupRows caption(QStringLiteral("GroupBox1"), QStringLiteral("Caption"));

@@ -240,8 +240,3 @@ TOvcCellData TRViewAtTheLineInfo::AgeText(int RowNum)
         age -= GetRingSize();
     return age == 0 ? CellText(QStringView()) : CellText(QString::number(age));
 }
-
-std::shared_ptr<IRViewBase> CreateViewAtTheLineInfo(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewAtTheLineInfo>(Parent);
-}

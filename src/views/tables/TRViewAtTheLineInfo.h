@@ -59,5 +59,3 @@ private:
     int newest = -1;
     TColor LineColor = Colors::clYellow;
 };
-
-std::shared_ptr<IRViewBase> CreateViewAtTheLineInfo(QWidget* Parent);

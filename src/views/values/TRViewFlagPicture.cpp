@@ -40,11 +40,6 @@ TRViewFlagPicture::TRViewFlagPicture(QWidget* Parent, bool EndUserMode)
     Update();
 }
 
-QString TRViewFlagPicture::GetViewClassName() const
-{
-    return QStringLiteral("ViewFlagPicture");
-}
-
 void TRViewFlagPicture::ObjectEvent(TRInfoObject*)
 {
     Update();
@@ -84,9 +79,4 @@ void TRViewFlagPicture::Refresh()
 TRPictureLabel* TRViewFlagPicture::Picture() const
 {
     return static_cast<TRPictureLabel*>(GetControl());
-}
-
-std::shared_ptr<IRViewBase> CreateViewFlagPicture(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewFlagPicture>(Parent);
 }
