@@ -34,6 +34,7 @@ TRViewFlagPicture::TRViewFlagPicture(QWidget* Parent, bool EndUserMode)
                  new TRPictureLabel(Parent, TRPictureLabel::Fit::OwnSize),
                  {ChannelName::MonitorInfo.toString()}, EndUserMode)
 {
+    // No properties to edit, but the menu keeps the empty first item it has always had.
     GetPopupMenu()->addAction(QString());
     Picture()->setGeometry(40, 40, 100, 25);
     Picture()->show();
