@@ -1,9 +1,9 @@
-#include "racedata/CommandHandlers.h"
-#include "racedata/LineCommands.h"
+#include "racedata/TRLineFramer.h"
 #include "racedata/TRReceiverBase.h"
 #include "racedata/TRtmcObjectEventDistributor.h"
 #include "racedata/TRVelmoraInfo.h"
 #include "support/FeedSession.h"
+#include "support/ModelFeed.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,12 +15,6 @@
 // command and command handlers, on the local clock as the display runs.
 namespace {
 constexpr qsizetype SegmentSize = 1448; // bytes per received TCP segment
-
-const FeedSession& Session()
-{
-    static const FeedSession session = MakePracticeAndRaceSession();
-    return session;
-}
 
 // Does what a view does with a publication: looks at the object and reads a
 // field or two.
@@ -83,18 +77,15 @@ private:
 
 void Replay(const QByteArray& bytes, TRLineFramer& framer, TRVelmoraInfo& model)
 {
-    const auto apply = [&model](const TRVelmoraCommand& command) {
-        ApplyCommand(&command, &model);
-    };
     for (qsizetype at = 0; at < bytes.size(); at += SegmentSize)
-        AppendCommands(framer,
+        ApplyFeedBytes(framer,
                        QByteArrayView(bytes).sliced(at, std::min(SegmentSize, bytes.size() - at)),
-                       apply);
+                       model);
 }
 
 void RunSession(benchmark::State& state)
 {
-    const FeedSession& session = Session();
+    const FeedSession& session = PracticeAndRaceSession();
     TRVelmoraInfo model;
     TRLineFramer framer;
     for (auto _ : state)

@@ -17,6 +17,7 @@
 #include "shell/TVarlixMonitorMainForm.h"
 #include "support/Measuring.h"
 #include "support/PaintWatch.h"
+#include "support/ProcessStatus.h"
 #include "support/RaceFeed.h"
 #include "support/WidgetBenchmarks.h"
 
@@ -114,19 +115,6 @@ std::optional<long long> CpuTicks(qint64 Pid)
     if (fields.size() < 13)
         return std::nullopt;
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
-
-// A "Vm..." line of /proc/<pid>/status in MiB.
-double StatusMiB(qint64 Pid, const QByteArray& Name)
-{
-    QFile file(QStringLiteral("/proc/%1/status").arg(Pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = Name + ':';
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(Name.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
 }
 
 // Runs Tick every TickMs for Seconds in the event loop.

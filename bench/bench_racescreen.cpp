@@ -4,9 +4,10 @@
 // 40 competitors over its feed socket. The window's reader starts discovery,
 // which sends a multicast query, so run this in a network namespace of its own:
 //   tests/netns-run build/release/bench/bench_racescreen
-// BM_RaceTablePaint/page: one paint of the race table as the layout shows it.
-// BM_RaceTablePaint/all: the same table showing all 40 standings at once, no
-// row limit and rows low enough to fit.
+// BM_RaceScreenTablePaint/page: one paint of the race table as the layout
+// shows it.
+// BM_RaceScreenTablePaint/all: the same table showing all 40 standings at
+// once, no row limit and rows low enough to fit.
 // BM_PassingToScreen: a crossing's "J" line and the "G" lines it changes,
 // written to the socket, until the race table has repainted what changed in
 // the changed rows on its page and the at-the-line table its newest row;
@@ -236,7 +237,7 @@ public:
     bool ready = false;
 };
 
-void BM_RaceTablePaint(benchmark::State& state)
+void BM_RaceScreenTablePaint(benchmark::State& state)
 {
     FedRaceScreen fed;
     if (!fed.ready) {
@@ -262,7 +263,7 @@ void BM_RaceTablePaint(benchmark::State& state)
     state.SetLabel(allRows ? "all standings" : "a page");
     state.counters["rows"] = table.RowLimit() - 1;
 }
-BENCHMARK(BM_RaceTablePaint)
+BENCHMARK(BM_RaceScreenTablePaint)
     ->ArgName("all")
     ->Arg(0)
     ->Arg(1)

@@ -9,6 +9,7 @@
 #include "racedata/TRVelmoraInfoReader.h"
 #include "support/FeedSession.h"
 #include "support/LoopbackPeer.h"
+#include "support/ProcessStatus.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,12 +25,6 @@
 namespace {
 constexpr int SessionRepeats = 10;
 constexpr int FloodMilliseconds = 3000;
-
-const FeedSession& Session()
-{
-    static const FeedSession session = MakePracticeAndRaceSession();
-    return session;
-}
 
 TRVelmoraInfoReaderOptions FeedOn(quint16 port)
 {
@@ -52,21 +47,6 @@ double RunUntilClosed(TRVelmoraInfoReader& reader)
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
-qint64 StatusKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field)) + 1)
-                .trimmed()
-                .split(' ')
-                .first()
-                .toLongLong();
-    return 0;
-}
-
 // Lets VmHWM measure from here on (where the kernel allows it).
 void ResetPeakResident()
 {
@@ -77,7 +57,7 @@ void ResetPeakResident()
 
 void BM_ReaderLinesIntoTheModel(benchmark::State& state)
 {
-    const FeedSession& session = Session();
+    const FeedSession& session = PracticeAndRaceSession();
     qint64 applied = 0;
     for (auto _ : state) {
         int repeats = 0;
@@ -123,14 +103,14 @@ void BM_ReaderFloodWithoutLineEnds(benchmark::State& state)
         });
         sampler.start(0);
         ResetPeakResident();
-        const qint64 residentBefore = StatusKiB("VmRSS:");
+        const qint64 self = QCoreApplication::applicationPid();
+        const double residentBefore = StatusMiB(self, "VmRSS");
         const double seconds = RunUntilClosed(reader);
         state.SetIterationTime(seconds);
         state.SetBytesProcessed(peer.Sent());
         state.counters["pending_max_KiB"] = double(mostPending) / 1024;
-        state.counters["VmHWM_MiB"] = double(StatusKiB("VmHWM:")) / 1024;
-        state.counters["VmHWM_over_start_MiB"] =
-            double(StatusKiB("VmHWM:") - residentBefore) / 1024;
+        state.counters["VmHWM_MiB"] = StatusMiB(self, "VmHWM");
+        state.counters["VmHWM_over_start_MiB"] = StatusMiB(self, "VmHWM") - residentBefore;
         state.counters["idle_turns/s"] = double(turns) / seconds;
         state.counters["lines"] = commands;
     }

@@ -5,9 +5,9 @@
 // paint after the paging timer's tick.
 // BM_RaceTableCellData: the cell data alone, as one paint asks for it.
 
-#include "racedata/CommandHandlers.h"
-#include "racedata/TRVelmoraCommand.h"
+#include "racedata/TRLineFramer.h"
 #include "racedata/TRVelmoraInfo.h"
+#include "support/ModelFeed.h"
 #include "support/WidgetBenchmarks.h"
 #include "views/tables/TRViewRaceInfo.h"
 
@@ -23,38 +23,34 @@ constexpr int Rows = 40;
 constexpr int Standings = 2 * Rows;
 constexpr int Width = 1920;
 
-void Feed(TRVelmoraInfo& Model, const QString& Line)
-{
-    const TRVelmoraCommand command(QString(Line + u"\r\n"));
-    ApplyCommand(&command, &Model);
-}
-
 // Forty competitors in a race of about twenty laps, the first two on the
 // same lap, the rest a lap or more down.
 void FeedRace(TRVelmoraInfo& Model)
 {
-    Feed(Model, QStringLiteral("$C,1,\"Open class\""));
-    Feed(Model, QStringLiteral("$E,\"TRACKLENGTH\",\"2.35\""));
+    QStringList lines{QStringLiteral("$C,1,\"Open class\""),
+                      QStringLiteral("$E,\"TRACKLENGTH\",\"2.35\"")};
     for (int position = 1; position <= Standings; ++position) {
         const QString key = QString::number(1000 + position);
-        Feed(Model, QStringLiteral("$COMP,\"%1\",\"%2\",1,\"Firstname%2\",\"Lastname%2\","
-                                   "\"NED\",\"Team %2\"")
-                        .arg(key)
-                        .arg(position));
-        Feed(Model, QStringLiteral("$G,%1,\"%2\",%3,\"00:%4:%5.123\"")
-                        .arg(position)
-                        .arg(key)
-                        .arg(20 - position / 3)
-                        .arg(30 + position / 6)
-                        .arg(position % 60, 2, 10, QLatin1Char('0')));
-        Feed(Model, QStringLiteral("$H,%1,\"%2\",7,\"00:01:%3.456\"")
-                        .arg(position)
-                        .arg(key)
-                        .arg(20 + position % 30));
-        Feed(Model, QStringLiteral("$J,\"%1\",\"00:01:%2.789\",\"00:30:00\"")
-                        .arg(key)
-                        .arg(21 + position % 30));
+        lines.append(QStringLiteral("$COMP,\"%1\",\"%2\",1,\"Firstname%2\",\"Lastname%2\","
+                                    "\"NED\",\"Team %2\"")
+                         .arg(key)
+                         .arg(position));
+        lines.append(QStringLiteral("$G,%1,\"%2\",%3,\"00:%4:%5.123\"")
+                         .arg(position)
+                         .arg(key)
+                         .arg(20 - position / 3)
+                         .arg(30 + position / 6)
+                         .arg(position % 60, 2, 10, QLatin1Char('0')));
+        lines.append(QStringLiteral("$H,%1,\"%2\",7,\"00:01:%3.456\"")
+                         .arg(position)
+                         .arg(key)
+                         .arg(20 + position % 30));
+        lines.append(QStringLiteral("$J,\"%1\",\"00:01:%2.789\",\"00:30:00\"")
+                         .arg(key)
+                         .arg(21 + position % 30));
     }
+    TRLineFramer framer;
+    ApplyFeedBytes(framer, (lines.join(u"\r\n") + u"\r\n").toUtf8(), Model);
 }
 
 struct RaceTable

@@ -254,21 +254,8 @@ void WriteRace(SessionWriter& out, std::mt19937& random, const std::vector<Drive
         shown = order;
     }
 }
-} // namespace
 
-QString FeedSession::Mix() const
-{
-    std::vector<std::pair<int, QByteArray>> shares;
-    for (auto it = PerKey.begin(); it != PerKey.end(); ++it)
-        shares.emplace_back(it.value(), it.key());
-    std::sort(shares.rbegin(), shares.rend());
-    QString mix;
-    for (const auto& [count, key] : shares)
-        mix += QString::asprintf("%s %d%% ", key.constData(), (count * 100 + Lines / 2) / Lines);
-    return mix.trimmed();
-}
-
-FeedSession MakePracticeAndRaceSession()
+FeedSession MakeSession()
 {
     FeedSession session;
     SessionWriter out(session);
@@ -283,5 +270,24 @@ FeedSession MakePracticeAndRaceSession()
     WriteCompetitors(out, drivers);
     WritePractice(out, random, drivers);
     WriteRace(out, random, drivers);
+    return session;
+}
+} // namespace
+
+QString FeedSession::Mix() const
+{
+    std::vector<std::pair<int, QByteArray>> shares;
+    for (auto it = PerKey.begin(); it != PerKey.end(); ++it)
+        shares.emplace_back(it.value(), it.key());
+    std::sort(shares.rbegin(), shares.rend());
+    QString mix;
+    for (const auto& [count, key] : shares)
+        mix += QString::asprintf("%s %d%% ", key.constData(), (count * 100 + Lines / 2) / Lines);
+    return mix.trimmed();
+}
+
+const FeedSession& PracticeAndRaceSession()
+{
+    static const FeedSession session = MakeSession();
     return session;
 }

@@ -18,4 +18,5 @@ struct FeedSession
     QString Mix() const;
 };
 
-FeedSession MakePracticeAndRaceSession();
+// Made on first use.
+const FeedSession& PracticeAndRaceSession();

@@ -11,5 +11,6 @@ inline bool SameCompareText(QStringView a, QStringView b)
     return CompareText(a, b) == 0;
 }
 
-// The locale's comparison that ignores case.
+// Equal without regard to case, by Unicode case folding, the same in every
+// locale.
 bool IsSameText(QStringView a, QStringView b);

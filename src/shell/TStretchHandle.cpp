@@ -463,8 +463,10 @@ void TStretchHandle::PassMouseMessage(QEvent::Type Type, Qt::MouseButton Button,
         return;
     QWidget* target = parent;
     QPoint local = P;
-    for (QObject* child : parent->children()) {
-        auto* control = qobject_cast<QWidget*>(child);
+    // From the top down: where controls overlap, the press goes to the one the user sees.
+    const QObjectList& children = parent->children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        auto* control = qobject_cast<QWidget*>(*child);
         if (!control || control->isWindow() || control->isHidden() || control == RubberBandWidget ||
             qobject_cast<TStretchHandle*>(control))
             continue;

@@ -98,6 +98,8 @@ private:
     QRect CalcDragRect(int X, int Y) const;
     void DrawDragRect(int X, int Y, bool Show);
     void HideRubberBand();
+    // Sends the press or release at P (parent coordinates) to the topmost
+    // shown control of the parent there, else to the parent.
     void PassMouseMessage(QEvent::Type Type, Qt::MouseButton Button, QPoint P);
     int SnapX(int V) const { return V / GridX * GridX; }
     int SnapY(int V) const { return V / GridY * GridY; }

@@ -21,25 +21,37 @@
 #include "views/values/TRViewTrackName.h"
 #include "views/values/TRViewXMLDescription.h"
 
+namespace {
+// View under the class name that it declares, made on the parent panel.
+template <class View>
+void RegisterView()
+{
+    RegisterViewClass(View::ViewClassName.toString(),
+                      [](QWidget* Parent) -> std::shared_ptr<IRViewBase> {
+                          return TRViewBase::Create<View>(Parent);
+                      });
+}
+} // namespace
+
 void RegisterBuiltInViews()
 {
-    RegisterViewClass(QStringLiteral("ViewFlagState"), CreateViewFlagState);
-    RegisterViewClass(TRViewPQInfo::ViewClassName.toString(), CreateViewPQInfo);
-    RegisterViewClass(TRViewRaceInfo::ViewClassName.toString(), CreateViewRaceInfo);
-    RegisterViewClass(QStringLiteral("ViewRunDescription"), CreateViewRunDescription);
-    RegisterViewClass(QStringLiteral("ViewLabel"), CreateViewLabel);
-    RegisterViewClass(QStringLiteral("ViewBestLapTime"), CreateViewBestLapTime);
-    RegisterViewClass(QStringLiteral("ViewLapsToGo"), CreateViewLapsToGo);
-    RegisterViewClass(QStringLiteral("ViewCurrentRaceTime"), CreateViewCurrentRaceTime);
-    RegisterViewClass(QStringLiteral("ViewCurrentTime"), CreateViewCurrentTime);
-    RegisterViewClass(QStringLiteral("ViewXMLDescription"), CreateViewXMLDescription);
-    RegisterViewClass(QStringLiteral("ViewBestLap"), CreateViewBestLap);
-    RegisterViewClass(QStringLiteral("ViewBestSpeed"), CreateViewBestSpeed);
-    RegisterViewClass(QStringLiteral("ViewTrackLength"), CreateViewTrackLength);
-    RegisterViewClass(QStringLiteral("ViewTrackName"), CreateViewTrackName);
-    RegisterViewClass(TRViewAtTheLineInfo::ViewClassName.toString(), CreateViewAtTheLineInfo);
-    RegisterViewClass(QStringLiteral("ViewFlagPicture"), CreateViewFlagPicture);
-    RegisterViewClass(QStringLiteral("ViewRaceTimeToGo"), CreateViewRaceTimeToGo);
-    RegisterViewClass(QStringLiteral("ViewPicture"), CreateViewPicture);
-    RegisterViewClass(QStringLiteral("ViewBestName"), CreateViewBestName);
+    RegisterView<TRViewFlagState>();
+    RegisterView<TRViewPQInfo>();
+    RegisterView<TRViewRaceInfo>();
+    RegisterView<TRViewRunDescription>();
+    RegisterView<TRViewLabel>();
+    RegisterView<TRViewBestLapTime>();
+    RegisterView<TRViewLapsToGo>();
+    RegisterView<TRViewCurrentRaceTime>();
+    RegisterView<TRViewCurrentTime>();
+    RegisterView<TRViewXMLDescription>();
+    RegisterView<TRViewBestLap>();
+    RegisterView<TRViewBestSpeed>();
+    RegisterView<TRViewTrackLength>();
+    RegisterView<TRViewTrackName>();
+    RegisterView<TRViewAtTheLineInfo>();
+    RegisterView<TRViewFlagPicture>();
+    RegisterView<TRViewRaceTimeToGo>();
+    RegisterView<TRViewPicture>();
+    RegisterView<TRViewBestName>();
 }

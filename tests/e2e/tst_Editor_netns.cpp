@@ -3,6 +3,7 @@
 // colours typed into the colour dialog and paths typed into the file dialogs,
 // all through the X server. The hook's state tells what the window shows.
 
+#include "support/FileContents.h"
 #include "support/RunningProgram.h"
 
 #include <QFile>
@@ -29,12 +30,6 @@ constexpr char EmptyLayout[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r
                                "  <panelTop>73</panelTop>\r\n"
                                "  <panelWidth>1920</panelWidth>\r\n"
                                "  <panelHeight>1007</panelHeight></view>\r\n";
-
-QByteArray ReadFile(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QJsonArray Views(const RunningProgram& Program)
 {

@@ -45,10 +45,17 @@ struct TickRecorder
     }
 };
 
-// Lets a few intervals pass while the event loop runs, to show that nothing ticks.
+// Runs the event loop until a second timer of the short interval has ticked
+// three times: a timer that still ran would have ticked by then, and a tick it
+// had already queued has been handled.
 void LetIntervalsPass()
 {
-    QTest::qWait(int(ShortInterval) * 10);
+    int ticks = 0;
+    TTT_ThreadedTimer witness;
+    witness.OnTimer = [&ticks](TTT_ThreadedTimer*) { ++ticks; };
+    witness.SetInterval(ShortInterval);
+    witness.SetEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, Patience);
 }
 
 // Leaves the process too little address space for a new thread's stack while

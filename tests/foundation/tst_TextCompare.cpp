@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class tst_TextCompare : public QObject
 {
     Q_OBJECT
@@ -16,10 +18,23 @@ private Q_SLOTS:
         QVERIFY(CompareText(u"_", u"a") > 0);
     }
 
+    void isSameTextIgnoresCase_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("setting name") << u"TRACKNAME"_s << u"TrackName"_s << true;
+        QTest::newRow("element name") << u"Caption"_s << u"CAPTION"_s << true;
+        QTest::newRow("umlaut") << u"Höhe"_s << u"HÖHE"_s << true;
+        QTest::newRow("longer") << u"TRACKNAME"_s << u"TrackNames"_s << false;
+        QTest::newRow("blank") << u"caption"_s << u"caption "_s << false;
+    }
     void isSameTextIgnoresCase()
     {
-        QVERIFY(IsSameText(u"TRACKNAME", u"TrackName"));
-        QVERIFY(!IsSameText(u"TRACKNAME", u"TrackNames"));
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(IsSameText(a, b), same);
     }
 };
 

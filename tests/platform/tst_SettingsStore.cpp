@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/Exception.h"
+#include "support/FileContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,12 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void WriteFile(const QString& path, const QByteArray& content)
 {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));

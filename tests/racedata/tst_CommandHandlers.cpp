@@ -5,6 +5,7 @@
 #include "racedata/TRVelmoraCommand.h"
 #include "racedata/TRVelmoraInfo.h"
 #include "support/ChannelRecorder.h"
+#include "support/FeedLines.h"
 
 #include <QTest>
 
@@ -18,15 +19,6 @@ namespace {
 const QDateTime Afternoon(QDate(2024, 5, 18), QTime(14, 30));
 const TMicroTime Now = EncodeMicroseconds(2024, 5, 18, 14, 30, 0, 0);
 const TMicroTime DayStart = EncodeMicroseconds(2024, 5, 18, 0, 0, 0, 0);
-
-// Each line without its CR LF.
-void Apply(TRVelmoraInfo& model, const QStringList& lines)
-{
-    for (const QString& line : lines) {
-        const TRVelmoraCommand command(QString(line + u"\r\n"));
-        ApplyCommand(&command, &model);
-    }
-}
 
 // The competitor of that registration number without adding one.
 const TRCompetitorInfo* Competitor(const TRVelmoraInfo& model, QStringView registration)
@@ -92,7 +84,7 @@ private Q_SLOTS:
 
     void ignoredCommandsChangeNothing()
     {
-        Apply(*model, {u"$X,1"_s, u"$f,12"_s, u"F,12"_s, u"$F"_s, u"$COMP1,\"a\""_s});
+        ApplyFeed(*model, {u"$X,1"_s, u"$f,12"_s, u"F,12"_s, u"$F"_s, u"$COMP1,\"a\""_s});
         const TRVelmoraCommand race(u"$F,12,\"00:10:00\"\r\n");
         ApplyCommand(nullptr, model.get());
         ApplyCommand(&race, nullptr);
@@ -144,7 +136,7 @@ private Q_SLOTS:
         QFETCH(TMicroTime, raceTime);
         QFETCH(QString, flag);
         QFETCH(int, publications);
-        Apply(*model, {line});
+        ApplyFeed(*model, {line});
         QCOMPARE(model->GetLapsToGo(), lapsToGo);
         QCOMPARE(model->GetTimeToGo(), timeToGo);
         QCOMPARE(model->GetCurrentTime(), currentTime);
@@ -190,7 +182,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QStringList, texts);
         QFETCH(int, classNumber);
-        Apply(*model, lines);
+        ApplyFeed(*model, lines);
         QCOMPARE(model->GetCompetitors().size(), std::size_t(count));
         QVERIFY(log.isEmpty());
         if (count == 0)
@@ -237,7 +229,7 @@ private Q_SLOTS:
         QFETCH(int, runNumber);
         QFETCH(QString, description);
         QFETCH(QStringList, requests);
-        Apply(*model, lines);
+        ApplyFeed(*model, lines);
         QCOMPARE(model->GetRun()->GetRunNumber(), runNumber);
         QCOMPARE(model->GetRun()->GetDescription(), description);
         QCOMPARE(layoutRequests, requests);
@@ -248,7 +240,7 @@ private Q_SLOTS:
     {
         const LayoutPrefixHandler previous = SetLayoutPrefixHandler({});
         QVERIFY(previous);
-        Apply(*model, {u"$B,1,\"Heat [R]\""_s});
+        ApplyFeed(*model, {u"$B,1,\"Heat [R]\""_s});
         QVERIFY(layoutRequests.isEmpty());
         QCOMPARE(model->GetRun()->GetDescription(), u"Heat [R]"_s);
         QVERIFY(!SetLayoutPrefixHandler(previous));
@@ -273,7 +265,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, lines);
         QFETCH(QStringList, classes);
-        Apply(*model, lines);
+        ApplyFeed(*model, lines);
         QStringList found;
         for (const auto& c : model->GetClasses())
             found << QString::number(c->GetClassNumber()) + u':' + c->GetDescription();
@@ -313,7 +305,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QString, name);
         QFETCH(double, length);
-        Apply(*model, lines);
+        ApplyFeed(*model, lines);
         QCOMPARE(model->GetTrack()->GetName(), name);
         QCOMPARE(model->GetTrack()->GetLength(), static_cast<long double>(length));
         QVERIFY(log.isEmpty());
@@ -321,7 +313,7 @@ private Q_SLOTS:
 
     void racePosition()
     {
-        Apply(*model, {u"$G,3,\"12\",5,\"00:08:12.345\""_s});
+        ApplyFeed(*model, {u"$G,3,\"12\",5,\"00:08:12.345\""_s});
         QCOMPARE(model->GetRaceCount(), 3);
         const TRRaceInfoLine* three = model->GetRaceLines()[3].get();
         QCOMPARE(three->GetPosition(), 3);
@@ -336,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(c->GetInRace());
         QCOMPARE(c->GetRaceLaps(), 5);
 
-        Apply(*model, {u"$G,2,\"12\",6"_s, u"$G,2,,7"_s});
+        ApplyFeed(*model, {u"$G,2,\"12\",6"_s, u"$G,2,,7"_s});
         const TRRaceInfoLine* two = model->GetRaceLines()[2].get();
         QCOMPARE(two->GetRegistrationNumber(), u"12"_s); // kept from the earlier record
         QCOMPARE(two->GetTotalTime(), TMicroTime(0));
@@ -348,7 +340,7 @@ private Q_SLOTS:
 
     void positionOneClearsInRaceFirst()
     {
-        Apply(*model, {u"$G,2,\"a\",1"_s, u"$G,3,\"b\",1"_s});
+        ApplyFeed(*model, {u"$G,2,\"a\",1"_s, u"$G,3,\"b\",1"_s});
         QStringList inRaceWhenFilled;
         Channel(ChannelName::RaceInfo).Look = [&](TRInfoObject*) {
             for (const auto& competitor : model->GetCompetitors()) {
@@ -356,24 +348,24 @@ private Q_SLOTS:
                     inRaceWhenFilled << competitor->GetRegistrationNumber();
             }
         };
-        Apply(*model, {u"$G,1,\"c\",1"_s});
+        ApplyFeed(*model, {u"$G,1,\"c\",1"_s});
         QVERIFY(!log.isEmpty());
         QVERIFY(inRaceWhenFilled.isEmpty());
         QVERIFY(!Competitor(*model, u"a")->GetInRace());
         QVERIFY(!Competitor(*model, u"b")->GetInRace());
         QVERIFY(Competitor(*model, u"c")->GetInRace());
-        Apply(*model, {u"$G,2,\"a\",1"_s});
+        ApplyFeed(*model, {u"$G,2,\"a\",1"_s});
         QVERIFY(Competitor(*model, u"a")->GetInRace());
         QVERIFY(Competitor(*model, u"c")->GetInRace());
     }
 
     void farPositionsGrowTheLines()
     {
-        Apply(*model, {u"$G,100,\"x\""_s, u"$H,250,\"y\""_s});
+        ApplyFeed(*model, {u"$G,100,\"x\""_s, u"$H,250,\"y\""_s});
         QCOMPARE(model->GetRaceLines().size(), std::size_t(200));
         QCOMPARE(model->GetPQLines().size(), std::size_t(300));
         const int highest = RaceModel::MaxLinePosition;
-        Apply(*model, {u"$G,%1,\"x\""_s.arg(highest), u"$H,%1,\"y\""_s.arg(highest)});
+        ApplyFeed(*model, {u"$G,%1,\"x\""_s.arg(highest), u"$H,%1,\"y\""_s.arg(highest)});
         QCOMPARE(model->GetRaceCount(), highest);
         QCOMPARE(model->GetPQCount(), highest);
         QCOMPARE(model->GetRaceLines()[std::size_t(highest)]->GetPosition(), highest);
@@ -399,9 +391,9 @@ private Q_SLOTS:
     void positionsOutsideTheLinesDropTheRecord()
     {
         QFETCH(QString, line);
-        Apply(*model, {u"$G,2,\"a\",1"_s});
+        ApplyFeed(*model, {u"$G,2,\"a\",1"_s});
         log.clear();
-        Apply(*model, {line});
+        ApplyFeed(*model, {line});
         QVERIFY(log.isEmpty());
         QCOMPARE(model->GetCompetitors().size(), std::size_t(1));
         QVERIFY(model->GetCompetitors().front()->GetInRace());
@@ -411,7 +403,7 @@ private Q_SLOTS:
 
     void pqPosition()
     {
-        Apply(*model, {u"$E,\"TRACKLENGTH\",\"2.5\""_s, u"$H,2,\"7\",4,\"00:01:30\""_s});
+        ApplyFeed(*model, {u"$E,\"TRACKLENGTH\",\"2.5\""_s, u"$H,2,\"7\",4,\"00:01:30\""_s});
         QCOMPARE(model->GetPQCount(), 2);
         const TRPQInfoLine* two = model->GetPQLines()[2].get();
         QCOMPARE(two->GetPosition(), 2);
@@ -427,7 +419,7 @@ private Q_SLOTS:
         QCOMPARE(c->GetBestSpeed(), 100.0L);
 
         // Without a time the competitor takes the time of its new line, here none.
-        Apply(*model, {u"$H,1,\"7\",5"_s});
+        ApplyFeed(*model, {u"$H,1,\"7\",5"_s});
         QCOMPARE(c->GetPreviousPQPosition(), 2);
         QCOMPARE(c->GetPQPosition(), 1);
         QCOMPARE(c->GetBestLapNumber(), 5);
@@ -436,7 +428,7 @@ private Q_SLOTS:
         QCOMPARE(model->GetBestLapTime(), TMicroTime(90000000));
 
         // On the same line a record without a time keeps the line's time.
-        Apply(*model, {u"$H,2,\"7\",6"_s});
+        ApplyFeed(*model, {u"$H,2,\"7\",6"_s});
         QCOMPARE(c->GetBestLapTime(), TMicroTime(90000000));
         QCOMPARE(c->GetBestSpeed(), 100.0L);
     }
@@ -474,7 +466,7 @@ private Q_SLOTS:
         QFETCH(TMicroTime, bestLapTime);
         QFETCH(int, bestLapNumber);
         QFETCH(QString, holder);
-        Apply(*model, lines);
+        ApplyFeed(*model, lines);
         QCOMPARE(model->GetBestLapTime(), bestLapTime);
         QCOMPARE(model->GetBestLapNumber(), bestLapNumber);
         QCOMPARE(HolderOf(*model), holder);
@@ -482,7 +474,7 @@ private Q_SLOTS:
 
     void noTimeLeavesTheLineAtZero()
     {
-        Apply(*model, {u"$H,1,\"7\",4,\"00:01:30\""_s, u"$H,1,\"7\",4,\"0:0:3599.999\""_s});
+        ApplyFeed(*model, {u"$H,1,\"7\",4,\"00:01:30\""_s, u"$H,1,\"7\",4,\"0:0:3599.999\""_s});
         QCOMPARE(model->GetPQLines()[1]->GetBestLapTime(), TMicroTime(0));
         QCOMPARE(Competitor(*model, u"7")->GetBestLapTime(), TMicroTime(0));
         QCOMPARE(model->GetBestLapTime(), TMicroTime(90000000));
@@ -507,8 +499,8 @@ private Q_SLOTS:
         QFETCH(QString, length);
         QFETCH(QString, lapTime);
         QFETCH(double, speed);
-        Apply(*model,
-              {u"$E,\"TRACKLENGTH\",\""_s + length + u'"', u"$H,1,\"7\",4,\""_s + lapTime + u'"'});
+        ApplyFeed(*model, {u"$E,\"TRACKLENGTH\",\""_s + length + u'"',
+                           u"$H,1,\"7\",4,\""_s + lapTime + u'"'});
         const long double result = Competitor(*model, u"7")->GetBestSpeed();
         QVERIFY(std::isfinite(result));
         QCOMPARE(result, static_cast<long double>(speed));
@@ -529,16 +521,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(TMicroTime, currentTime);
-        Apply(*model, {u"$A,\"R1\""_s, u"$G,1,\"R1\""_s});
+        ApplyFeed(*model, {u"$A,\"R1\""_s, u"$G,1,\"R1\""_s});
         log.clear();
-        Apply(*model, {line});
+        ApplyFeed(*model, {line});
         QCOMPARE(log.value(0), u"ClearAll"_s);
         QVERIFY(model->GetCompetitors().empty());
         QVERIFY(model->GetRaceLines().empty());
         QCOMPARE(model->GetCurrentTime(), currentTime);
         QCOMPARE(model->GetDayStart(), DayStart);
         // The next time of day counts from the local race day again.
-        Apply(*model, {u"$F,,,\"00:00:10\""_s});
+        ApplyFeed(*model, {u"$F,,,\"00:00:10\""_s});
         QCOMPARE(model->GetCurrentTime(), DayStart + 10 * MicroTime::MicrosecondsPerSecond);
     }
 
@@ -564,7 +556,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(int, competitors);
         QFETCH(bool, passed);
-        Apply(*model, {line});
+        ApplyFeed(*model, {line});
         QCOMPARE(model->GetCompetitors().size(), std::size_t(competitors));
         QCOMPARE(log, passed ? QStringList{u"AtTheLineInfo"_s} : QStringList());
         if (!competitors)
@@ -596,7 +588,7 @@ private Q_SLOTS:
         for (int i = 0; i < RaceModel::MaxClasses; ++i)
             QVERIFY(model->FindClass(i));
         log.clear();
-        Apply(*model, {line});
+        ApplyFeed(*model, {line});
         QCOMPARE(model->GetCompetitors().size(), std::size_t(RaceModel::MaxCompetitors));
         QCOMPARE(model->GetClasses().size(), std::size_t(RaceModel::MaxClasses));
         QVERIFY(!model->FindCompetitor(u"new"_s));

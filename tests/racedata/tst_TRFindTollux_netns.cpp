@@ -352,7 +352,7 @@ private Q_SLOTS:
         QCOMPARE(found.Calls[0].Address, QStringLiteral("127.0.0.1"));
         finder.SetOnFound(nullptr);
 
-        // Several intervals go by; still the fence is the first thing to arrive.
+        // Five intervals in which a running timer would send; the fence still comes first.
         QTest::qWait(int(ShortInterval) * 5);
         fenceSender.writeDatagram(Fence, Group, Port);
         QCOMPARE(NextAtComputer().data(), Fence);
@@ -365,6 +365,7 @@ private Q_SLOTS:
         QCOMPARE(NextAtComputer().data(), QueryBytes);
         finder.reset();
         QVERIFY(SkipPastFence());
+        // Five intervals: a timer that outlived the finder would have sent by then.
         QTest::qWait(int(ShortInterval) * 5);
         fenceSender.writeDatagram(Fence, Group, Port);
         QCOMPARE(NextAtComputer().data(), Fence);

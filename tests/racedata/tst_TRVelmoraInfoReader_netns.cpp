@@ -393,6 +393,7 @@ private Q_SLOTS:
         options.DiscoveryGrace = VelmoraInfoReaderDefaults::DiscoveryGrace;
         WatchedReader watched(options);
         watched.reader.Start();
+        // Four check intervals with the clock standing still: none may end the grace.
         QTest::qWait(int(ShortInterval) * 4);
         clock.Advance(VelmoraInfoReaderDefaults::DiscoveryGrace);
         watched.reader.CheckConnection();
@@ -489,6 +490,7 @@ private Q_SLOTS:
         QVERIFY(feed.Accept());
         QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
         watched.reader.CheckConnection();
+        // Four check intervals: a tick that connected again would have done so by then.
         QTest::qWait(int(ShortInterval) * 4);
         QCOMPARE(watched.events,
                  QStringList({u"connecting localhost user"_s, u"connected localhost"_s}));
@@ -565,6 +567,7 @@ private Q_SLOTS:
         reader->Start();
         QTRY_VERIFY_WITH_TIMEOUT(!alive, Patience);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Four check intervals: a reader that outlived its deletion would have called again.
         QTest::qWait(int(ShortInterval) * 4);
         QCOMPARE(calls, 1);
         QVERIFY(!feed.HasPendingConnections());

@@ -14,6 +14,7 @@
 #include "shell/TStretchHandle.h"
 #include "shell/TVarlixMonitorMainForm.h"
 #include "support/DialogScript.h"
+#include "support/FileContents.h"
 #include "support/MessageCapture.h"
 #include "support/TemporarySettings.h"
 #include "views/BuiltInViews.h"
@@ -46,12 +47,6 @@ std::unique_ptr<TVarlixMonitorMainForm> StartedWindow()
     if (!QTest::qWaitFor([&window] { return window->GetModel() != nullptr; }, WaitMs))
         return nullptr;
     return window;
-}
-
-QByteArray ReadFile(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 

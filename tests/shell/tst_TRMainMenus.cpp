@@ -1,5 +1,7 @@
 #include "shell/TRMainMenus.h"
 
+#include "views/values/TRViewLabel.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -23,13 +25,6 @@ QStringList Items(const QMenu& Menu)
     return items;
 }
 
-QStringList Names(const QList<QAction*>& Actions)
-{
-    QStringList names;
-    for (const QAction* action : Actions)
-        names.append(action->objectName());
-    return names;
-}
 } // namespace
 
 class tst_TRMainMenus : public QObject
@@ -72,36 +67,41 @@ private Q_SLOTS:
                               u"add best name"_s, u"add best speed"_s, u"add name track"_s,
                               u"add length track"_s, u"add Picture"_s, u"add flag picture"_s,
                               u"add XML description"_s}));
-        // The views append the actions in this order; the action behind "add
-        // race time" keeps its own caption there.
-        QCOMPARE(Names(menus.GetActionList()), QStringList({u"actEditBegin"_s,
-                                                            u"actEditEnd"_s,
-                                                            u"actEditRemove"_s,
-                                                            u"actAddRaceTable"_s,
-                                                            u"actAddPQTable"_s,
-                                                            u"actAddAtTheLineTable"_s,
-                                                            u"actAddCurrentTime"_s,
-                                                            u"actAddRacetimeToGo"_s,
-                                                            u"actAddCurrentRaceTime"_s,
-                                                            u"actAddRunDescription"_s,
-                                                            u"actAddLapsToGo"_s,
-                                                            u"actAddBestLapTime"_s,
-                                                            u"actAddBestLap"_s,
-                                                            u"actAddBestSpeed"_s,
-                                                            u"actAddBestName"_s,
-                                                            u"actAddLengthTrack"_s,
-                                                            u"actAddNameTrack"_s,
-                                                            u"actAddFlagState"_s,
-                                                            u"actAddLabel"_s,
-                                                            u"actAddPicture"_s,
-                                                            u"actAddFlagPicture"_s,
-                                                            u"actLoadView"_s,
-                                                            u"ActClearView"_s,
-                                                            u"actSaveView"_s,
-                                                            u"actClose"_s,
-                                                            u"actAddXMLDescription"_s}));
+        // Every view's menu shows the editor's actions in this order, behind its
+        // own items; the action behind "add race time" keeps its own caption there.
+        QWidget panel;
+        const auto view = TRViewBase::Create<TRViewLabel>(&panel);
+        view->AddActions(menus.GetActionList());
+        const QStringList shown = Items(*view->GetPopupMenu());
+        const QStringList actions({u"begin edit"_s,
+                                   u"end edit"_s,
+                                   u"remove"_s,
+                                   u"add Race table"_s,
+                                   u"add P/Q table"_s,
+                                   u"add At-the-line table"_s,
+                                   u"add current time"_s,
+                                   u"add race time to go"_s,
+                                   u"add current race time"_s,
+                                   u"add run description"_s,
+                                   u"add laps to go"_s,
+                                   u"add best lap time"_s,
+                                   u"add best lap"_s,
+                                   u"add best speed"_s,
+                                   u"add best name"_s,
+                                   u"add length track"_s,
+                                   u"add name track"_s,
+                                   u"add flag state"_s,
+                                   u"add label"_s,
+                                   u"add Picture"_s,
+                                   u"add flag picture"_s,
+                                   u"Load view"_s,
+                                   u"Clear view"_s,
+                                   u"Save view"_s,
+                                   u"Close Varlix Monitor"_s,
+                                   u"add XML description"_s});
+        QCOMPARE(shown.mid(shown.size() - actions.size()), actions);
+        view->Detach();
         const auto* raceTime = menus.findChild<QAction*>(u"actAddCurrentRaceTime"_s);
-        QCOMPARE(raceTime->text(), u"add current race time"_s);
         QCOMPARE(raceTime->property("category").toString(), u"add"_s);
     }
 

@@ -422,6 +422,47 @@ private Q_SLOTS:
         QCOMPARE(scene.handle->geometry(), QRect(48, 38, 205, 165));
     }
 
+    // Where controls overlap, a press outside the framed ones reaches the
+    // control the user sees there, the topmost.
+    void pressReachesTopmostOfOverlappingControls_data()
+    {
+        QTest::addColumn<bool>("raiseEarlier");
+        QTest::newRow("later one on top") << false;
+        QTest::newRow("earlier one raised") << true;
+    }
+    void pressReachesTopmostOfOverlappingControls()
+    {
+        QFETCH(bool, raiseEarlier);
+        Scene scene;
+        auto* earlier = new RecordingWidget(&scene.panel, QRect(170, 60, 40, 40), Qt::red);
+        auto* later = new RecordingWidget(&scene.panel, QRect(180, 70, 40, 40), Qt::blue);
+        RecordingWidget* top = later;
+        RecordingWidget* below = earlier;
+        if (raiseEarlier) {
+            earlier->raise();
+            std::swap(top, below);
+        }
+        auto* b = new RecordingWidget(&scene.panel, QRect(200, 150, 50, 50));
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.panel));
+        scene.handle->Attach(scene.a);
+        scene.handle->Attach(b);
+        const QPoint point(190, 80);
+        QVERIFY(top->geometry().contains(point) && below->geometry().contains(point));
+        QVERIFY(scene.handle->geometry().contains(point));
+        QCOMPARE(scene.panel.grab().toImage().pixelColor(point),
+                 top->palette().color(QPalette::Window));
+
+        scene.Hover(point);
+        QTest::mouseClick(&scene.panel, Qt::LeftButton, {}, point);
+
+        const QPoint local = point - top->pos();
+        const QList<MouseRecord> expected{{QEvent::MouseButtonPress, Qt::LeftButton, local},
+                                          {QEvent::MouseButtonRelease, Qt::LeftButton, local}};
+        QCOMPARE(top->Records, expected);
+        QVERIFY(below->Records.isEmpty());
+        QVERIFY(scene.panel.Records.isEmpty());
+    }
+
     void pressOnControlThatAttachesStartsDrag()
     {
         Scene scene;

@@ -553,8 +553,7 @@ void tst_TVarlixMonitorMainForm_netns::clearAllWhileAViewDialogIsOpen()
 {
     auto window = StartedWindow();
     QVERIFY(window);
-    auto view = std::dynamic_pointer_cast<TRViewBase>(CreateViewRaceInfo(window->pCentral));
-    QVERIFY(view);
+    std::shared_ptr<TRViewBase> view = TRViewBase::Create<TRViewRaceInfo>(window->pCentral);
     window->RegisterView(view);
     const std::weak_ptr<TRViewBase> watch = view;
     const QPointer<QWidget> table = view->GetControl();

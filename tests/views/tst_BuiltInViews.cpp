@@ -150,6 +150,19 @@ private Q_SLOTS:
         again->Detach();
     }
 
+    // Each class creates a view that saves itself under the name it was created by.
+    void everyClassCreatesItsOwnView()
+    {
+        QWidget panel;
+        for (const QString& name : RegisteredViewClasses()) {
+            const auto view = std::dynamic_pointer_cast<TRViewBase>(CreateView(name, &panel));
+            QVERIFY2(view, qPrintable(name));
+            QCOMPARE(view->GetViewClassName(), name);
+            QCOMPARE(view->GetControl()->parentWidget(), &panel);
+            view->Detach();
+        }
+    }
+
     void registersInDisplayOrder()
     {
         QCOMPARE(RegisteredViewClasses(),

@@ -3,6 +3,17 @@
 #include "platform/gui/DialogSeam.h"
 #include "platform/gui/TRStaticText.h"
 
+TRStaticText* CreateSample(QWidget* Parent, const QString& Name, const QString& Caption,
+                           QSize MinimumSize)
+{
+    auto* sample = new TRStaticText(Parent);
+    sample->setObjectName(Name);
+    sample->setText(Caption);
+    sample->setFrameShape(QFrame::Box);
+    sample->setMinimumSize(MinimumSize);
+    return sample;
+}
+
 bool PickSampleColor(QWidget* Parent, TRStaticText& Sample)
 {
     const std::optional<TColor> color = ModalDialogs::PickColor(Parent, Sample.GetColor());

@@ -2,8 +2,16 @@
 
 #include "platform/gui/TColor.h"
 
+#include <QSize>
+
+class QString;
 class QWidget;
 class TRStaticText;
+
+// A framed sample of at least MinimumSize that shows Caption; the property
+// dialogs show their colours and fonts on it.
+TRStaticText* CreateSample(QWidget* Parent, const QString& Name, const QString& Caption,
+                           QSize MinimumSize);
 
 // The colour and font dialogs run on a sample of a property dialog: each is
 // preset with what the sample shows, shows the choice on the sample and says

@@ -66,16 +66,13 @@ TREditPropertiesOvcTableColumnForm::TREditPropertiesOvcTableColumnForm(QWidget* 
     , eText(CreateLineEdit(QStringLiteral("eText")))
     , cbHeadingAlign(CreateAdjustList(QStringLiteral("cbHeadingAlign")))
     , cbHeadingWordwrap(CreateWordWrap(QStringLiteral("cbHeadingWordwrap")))
-    , stCelltextFont(new TRStaticText(nullptr))
+    , stCelltextFont(CreateSample(nullptr, QStringLiteral("stCelltextFont"),
+                                  QStringLiteral("Aa Bb Cc Dd Ee Ff Gg"), SampleSize))
     , cbcellTextAlign(CreateAdjustList(QStringLiteral("cbcellTextAlign")))
     , cbCelltextWordwrap(CreateWordWrap(QStringLiteral("cbCelltextWordwrap")))
 {
     using Form = TREditPropertiesOvcTableColumnForm;
     setWindowTitle(QStringLiteral("Edit column properties: "));
-    stCelltextFont->setObjectName(QStringLiteral("stCelltextFont"));
-    stCelltextFont->setText(QStringLiteral("Aa Bb Cc Dd Ee Ff Gg"));
-    stCelltextFont->setFrameShape(QFrame::Box);
-    stCelltextFont->setMinimumSize(SampleSize);
     stCelltextFont->installEventFilter(this);
 
     TRGroupRows caption(QStringLiteral("GroupBox1"), QStringLiteral("Caption"));

@@ -44,18 +44,6 @@ TPBSpinEdit* CreateSpinEdit(const QString& Name)
     return field;
 }
 
-// A framed label that shows a colour as its background, or a sample text in
-// its colours.
-TRStaticText* CreateSample(const QString& Name, const QString& Caption)
-{
-    auto* sample = new TRStaticText(nullptr);
-    sample->setObjectName(Name);
-    sample->setText(Caption);
-    sample->setFrameShape(QFrame::Box);
-    sample->setMinimumSize(SampleSize);
-    return sample;
-}
-
 // The row limit's rows field: the limit counts the header row.
 int RowsOfLimit(int RowLimit)
 {
@@ -239,8 +227,10 @@ QGroupBox* TREditPropertiesOvcTableForm::CreateRowColorsGroup(const QString& Nam
                                                               TRStaticText*& CellSample)
 {
     TRGroupRows rows(Name, Caption);
-    FontSample = CreateSample(u"st" % Side % u"FontColor", QStringLiteral("Font color:"));
-    CellSample = CreateSample(u"st" % Side % u"CellColor", QStringLiteral("Cell color:"));
+    FontSample = CreateSample(nullptr, u"st" % Side % u"FontColor", QStringLiteral("Font color:"),
+                              SampleSize);
+    CellSample = CreateSample(nullptr, u"st" % Side % u"CellColor", QStringLiteral("Cell color:"),
+                              SampleSize);
     QPushButton* fontButton = CreateEllipsisButton(u"b" % Side % u"FontColor");
     QPushButton* cellButton = CreateEllipsisButton(u"b" % Side % u"CellColor");
     rows.Add(FontSample, fontButton);
@@ -261,7 +251,7 @@ TRStaticText* TREditPropertiesOvcTableForm::AddSwatch(TRGroupRows& Rows, QString
                                                       QStringView SwatchName)
 {
     QPushButton* button = CreateEllipsisButton(ButtonName.toString());
-    TRStaticText* swatch = CreateSample(SwatchName.toString(), QString());
+    TRStaticText* swatch = CreateSample(nullptr, SwatchName.toString(), QString(), SampleSize);
     swatch->setAccessibleName(Caption.toString());
     Rows.Add(LabelName.toString(), Caption.toString(), button, swatch);
     connect(button, &QPushButton::clicked, this,

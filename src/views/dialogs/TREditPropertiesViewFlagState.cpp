@@ -13,14 +13,11 @@
 #include <QVBoxLayout>
 
 namespace {
-TRStaticText* CreateSample(QWidget* Parent, const QString& Name, const QString& Caption,
-                           TColor Color, QSize Size)
+// A sample in bold, centred on Color.
+TRStaticText* CreateFlagSample(QWidget* Parent, const QString& Name, const QString& Caption,
+                               TColor Color, QSize Size)
 {
-    auto* sample = new TRStaticText(Parent);
-    sample->setObjectName(Name);
-    sample->setText(Caption);
-    sample->setFrameShape(QFrame::Box);
-    sample->setMinimumSize(Size);
+    TRStaticText* sample = CreateSample(Parent, Name, Caption, Size);
     TRFont font;
     font.Bold = true;
     sample->SetFont(font);
@@ -28,7 +25,6 @@ TRStaticText* CreateSample(QWidget* Parent, const QString& Name, const QString& 
     sample->SetAlignment(TAlignment::taCenter);
     return sample;
 }
-
 } // namespace
 
 TREditPropertiesViewFlagState::TREditPropertiesViewFlagState(QWidget* Parent)
@@ -46,9 +42,9 @@ TREditPropertiesViewFlagState::TREditPropertiesViewFlagState(QWidget* Parent)
     stUndefined = AddSwatch(*colors, 4, QStringLiteral("Undefined"), Colors::clInactiveCaptionText);
 
     auto* fontRows = new QGridLayout;
-    stFont = CreateSample(this, QStringLiteral("stFont"),
-                          QStringLiteral("Finish - Green - Red - Yellow"), Colors::clSilver,
-                          QSize(377, 49));
+    stFont = CreateFlagSample(this, QStringLiteral("stFont"),
+                              QStringLiteral("Finish - Green - Red - Yellow"), Colors::clSilver,
+                              QSize(377, 49));
     QPushButton* bFont = CreateEllipsisButton(QStringLiteral("bFont"), this);
     QPushButton* bFontColor = CreateEllipsisButton(QStringLiteral("bFontColor"), this);
     fontRows->addWidget(new QLabel(QStringLiteral("Font:"), this), 0, 0);
@@ -130,7 +126,7 @@ TRStaticText* TREditPropertiesViewFlagState::AddSwatch(QGridLayout& Colors, int 
                                                        const QString& Flag, TColor Color)
 {
     QWidget* group = Colors.parentWidget();
-    TRStaticText* swatch = CreateSample(group, u"st" % Flag, Flag, Color, QSize(97, 25));
+    TRStaticText* swatch = CreateFlagSample(group, u"st" % Flag, Flag, Color, QSize(97, 25));
     QPushButton* button = CreateEllipsisButton(u"bColor" % Flag, group);
     Colors.addWidget(swatch, Row, 0);
     Colors.addWidget(button, Row, 1);

@@ -1,6 +1,7 @@
 #include "views/dialogs/TREditPropertiesViewSampleBase.h"
 
 #include "platform/gui/TRStaticText.h"
+#include "views/dialogs/SamplePicks.h"
 
 namespace {
 constexpr QSize SampleSize(240, 48);
@@ -9,12 +10,8 @@ constexpr QSize SampleSize(240, 48);
 TREditPropertiesViewSampleBase::TREditPropertiesViewSampleBase(const QString& Caption,
                                                                const QString& SampleText)
     : TREditPropertiesViewTextBase(Caption)
-    , stFont(new TRStaticText(this))
+    , stFont(CreateSample(this, QStringLiteral("stFont"), SampleText, SampleSize))
 {
-    stFont->setObjectName(QStringLiteral("stFont"));
-    stFont->setText(SampleText);
-    stFont->setFrameShape(QFrame::Box);
-    stFont->setMinimumSize(SampleSize);
     PlaceSample(stFont);
 }
 

@@ -101,11 +101,6 @@ std::optional<TOvcTblAdjust> StrToAdjustment(QStringView Name)
     return ValueOfName<TOvcTblAdjust>(AdjustmentNames, Name);
 }
 
-bool SameTextLocale(QStringView A, QStringView B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
-}
-
 int XmlToInteger(QStringView Text)
 {
     return TextToIntDef(Text, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/TextCompare.h"
 #include "platform/gui/TAlignment.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TRFont.h"
@@ -36,9 +37,9 @@ QString AdjustmentToStr(TOvcTblAdjust Adjustment);
 // The adjustment of that name, ASCII case ignored; nothing for any other text.
 std::optional<TOvcTblAdjust> StrToAdjustment(QStringView Name);
 
-// The locale's equality that ignores case (some layout element names, the
-// boolean values).
-bool SameTextLocale(QStringView A, QStringView B);
+// The layout files' name for IsSameText (the table views' element names, the
+// children of "column", the boolean values).
+inline constexpr auto& SameTextLocale = IsSameText;
 
 // An integer value: 0 for a text that is not an integer.
 int XmlToInteger(QStringView Text);

@@ -228,6 +228,7 @@ void TRViewAtTheLineInfo::AddCrossing(TOvcTable& Table, const TRLap& Lap)
     Table.InvalidateRow(newest + 1);
     // Every row's age has changed.
     Table.InvalidateColumn(Table.IndexOfColumnId(int(Kind::Position)));
+    // Ends a redraw lock left open, if any; without one it does nothing.
     Table.UnlockRedraw();
 }
 
@@ -239,9 +240,4 @@ TOvcCellData TRViewAtTheLineInfo::AgeText(int RowNum)
     if (age > 0)
         age -= GetRingSize();
     return age == 0 ? CellText(QStringView()) : CellText(QString::number(age));
-}
-
-std::shared_ptr<IRViewBase> CreateViewAtTheLineInfo(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewAtTheLineInfo>(Parent);
 }

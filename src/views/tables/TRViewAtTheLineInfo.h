@@ -19,6 +19,7 @@ public:
     ~TRViewAtTheLineInfo() override;
 
     QString GetViewClassName() const override { return ViewClassName.toString(); }
+    // The dialog's title as it has always read, slip of the keyboard included.
     QString GetTitle() const override { return QStringLiteral("At te line"); }
 
     // A crossing fills the next row; anything else repaints the cells whose
@@ -59,5 +60,3 @@ private:
     int newest = -1;
     TColor LineColor = Colors::clYellow;
 };
-
-std::shared_ptr<IRViewBase> CreateViewAtTheLineInfo(QWidget* Parent);

@@ -211,6 +211,7 @@ TOvcCellData TRViewListInfo::GetCellData(int RowNum, int ColNum)
     const int kind = column.ColumnId();
     if (const TRExtraColumnSettings* settings = column.ColumnObject();
         settings && settings->ColumnNumber() != kind)
+        // Worded as the log has always had it, so that searches of old logs still find it.
         ViewLog().LogFmt(LogLevel::Error, u"columnNumber %d fout %d <> %d", ColNum, kind,
                          settings->ColumnNumber());
     return KindData(kind, index, GetRowKey(index));
@@ -355,5 +356,6 @@ void TRViewListInfo::RepaintMarks()
     if (!table)
         return;
     table->InvalidateColumn(table->IndexOfColumnId(int(Kind::Mark)));
+    // Ends a redraw lock left open, if any; without one it does nothing.
     table->UnlockRedraw();
 }

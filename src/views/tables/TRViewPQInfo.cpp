@@ -40,8 +40,3 @@ QString TRViewPQInfo::GetGap(const QString& Key)
         return QString();
     return FormatDuration(best - leaderBest);
 }
-
-std::shared_ptr<IRViewBase> CreateViewPQInfo(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewPQInfo>(Parent);
-}

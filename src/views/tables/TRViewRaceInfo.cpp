@@ -48,8 +48,3 @@ QString TRViewRaceInfo::GetGap(const QString& Key)
     return (behind == 1 ? QStringLiteral("-- %1 lap --") : QStringLiteral("-- %1 laps --"))
         .arg(behind);
 }
-
-std::shared_ptr<IRViewBase> CreateViewRaceInfo(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewRaceInfo>(Parent);
-}

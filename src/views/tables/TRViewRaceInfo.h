@@ -19,5 +19,3 @@ public:
     void GetPositionChange(const QString& Key, int& Glyph) override;
     QString GetGap(const QString& Key) override;
 };
-
-std::shared_ptr<IRViewBase> CreateViewRaceInfo(QWidget* Parent);

@@ -120,6 +120,7 @@ void TRViewTableBase::TablePropertiesClick()
                  .OddFontColor = OddFontColor,
                  .OddCellColor = OddCellColor},
                 table);
+    // No blank before "grid" and one at the end: the caption as it has always read.
     dialog.setWindowTitle(u"Edit " + GetTitle() + u"grid properties ");
     PrepareTableDialog(dialog);
     if (ModalDialogs::ExecDialog(dialog) != QDialog::Accepted)

@@ -17,8 +17,3 @@ void TRViewBestLap::PropertiesClick()
     TREditPropertiesViewBestLap dialog;
     EditProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewBestLap(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewBestLap>(Parent);
-}

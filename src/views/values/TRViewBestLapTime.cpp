@@ -19,8 +19,3 @@ void TRViewBestLapTime::PropertiesClick()
     TREditPropertiesViewBestLapTime dialog;
     EditTimeProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewBestLapTime(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewBestLapTime>(Parent);
-}

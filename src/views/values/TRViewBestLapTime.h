@@ -14,5 +14,3 @@ protected:
     QString ModelText(const TRVelmoraInfo& Info) const override;
     void PropertiesClick() override;
 };
-
-std::shared_ptr<IRViewBase> CreateViewBestLapTime(QWidget* Parent);

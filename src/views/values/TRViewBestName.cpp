@@ -21,8 +21,3 @@ void TRViewBestName::PropertiesClick()
     TREditPropertiesViewBestName dialog;
     EditProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewBestName(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewBestName>(Parent);
-}

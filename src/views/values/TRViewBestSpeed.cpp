@@ -25,8 +25,3 @@ void TRViewBestSpeed::PropertiesClick()
     TREditPropertiesViewBestSpeed dialog;
     EditProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewBestSpeed(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewBestSpeed>(Parent);
-}

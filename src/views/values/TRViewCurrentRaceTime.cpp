@@ -18,8 +18,3 @@ void TRViewCurrentRaceTime::PropertiesClick()
     TREditPropertiesViewCurrentRaceTime dialog;
     EditTimeProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewCurrentRaceTime(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewCurrentRaceTime>(Parent);
-}

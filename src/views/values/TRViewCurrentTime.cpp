@@ -18,8 +18,3 @@ void TRViewCurrentTime::PropertiesClick()
     TREditPropertiesViewCurrentTime dialog;
     EditTimeProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewCurrentTime(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewCurrentTime>(Parent);
-}

@@ -34,15 +34,11 @@ TRViewFlagPicture::TRViewFlagPicture(QWidget* Parent, bool EndUserMode)
                  new TRPictureLabel(Parent, TRPictureLabel::Fit::OwnSize),
                  {ChannelName::MonitorInfo.toString()}, EndUserMode)
 {
+    // No properties to edit, but the menu keeps the empty first item it has always had.
     GetPopupMenu()->addAction(QString());
     Picture()->setGeometry(DefaultValueViewBounds);
     Picture()->show();
     Update();
-}
-
-QString TRViewFlagPicture::GetViewClassName() const
-{
-    return QStringLiteral("ViewFlagPicture");
 }
 
 void TRViewFlagPicture::ObjectEvent(TRInfoObject*)
@@ -84,9 +80,4 @@ void TRViewFlagPicture::Refresh()
 TRPictureLabel* TRViewFlagPicture::Picture() const
 {
     return static_cast<TRPictureLabel*>(GetControl());
-}
-
-std::shared_ptr<IRViewBase> CreateViewFlagPicture(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewFlagPicture>(Parent);
 }

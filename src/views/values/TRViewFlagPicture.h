@@ -13,9 +13,11 @@ class TRPictureLabel;
 class TRViewFlagPicture : public TRViewBase
 {
 public:
+    static constexpr QStringView ViewClassName = u"ViewFlagPicture";
+
     explicit TRViewFlagPicture(QWidget* Parent, bool EndUserMode = BuildSwitches::EndUserMode);
 
-    QString GetViewClassName() const override;
+    QString GetViewClassName() const override { return ViewClassName.toString(); }
     void ObjectEvent(TRInfoObject* Obj) override;
 
     // Chooses the picture by the model's flag state; the picture shown stays
@@ -32,5 +34,3 @@ private:
 
     std::optional<PictureId> shownPicture;
 };
-
-std::shared_ptr<IRViewBase> CreateViewFlagPicture(QWidget* Parent);

@@ -32,11 +32,6 @@ TRViewFlagState::TRViewFlagState(QWidget* Parent, bool EndUserMode)
     Update();
 }
 
-QString TRViewFlagState::GetViewClassName() const
-{
-    return QStringLiteral("ViewFlagState");
-}
-
 void TRViewFlagState::ObjectEvent(TRInfoObject*)
 {
     Update();
@@ -178,9 +173,4 @@ std::array<std::pair<QStringView, TColor*>, 5> TRViewFlagState::ColorElements()
         {u"finishColor", &finishColor},
         {u"undefinedColor", &undefinedColor},
     }};
-}
-
-std::shared_ptr<IRViewBase> CreateViewFlagState(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewFlagState>(Parent);
 }

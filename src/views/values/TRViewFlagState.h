@@ -16,9 +16,11 @@ class TRStaticText;
 class TRViewFlagState : public TRViewBase
 {
 public:
+    static constexpr QStringView ViewClassName = u"ViewFlagState";
+
     explicit TRViewFlagState(QWidget* Parent, bool EndUserMode = BuildSwitches::EndUserMode);
 
-    QString GetViewClassName() const override;
+    QString GetViewClassName() const override { return ViewClassName.toString(); }
     void ObjectEvent(TRInfoObject* Obj) override;
 
     // Shows the model's flag state; without a model nothing changes.
@@ -60,5 +62,3 @@ private:
     TColor yellowColor = Colors::clYellow;
     TColor redColor = Colors::clRed;
 };
-
-std::shared_ptr<IRViewBase> CreateViewFlagState(QWidget* Parent);

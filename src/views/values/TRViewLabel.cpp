@@ -38,8 +38,3 @@ void TRViewLabel::LoadSetting(const QDomElement& Setting)
     else
         TRViewTextBase::LoadSetting(Setting);
 }
-
-std::shared_ptr<IRViewBase> CreateViewLabel(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewLabel>(Parent);
-}

@@ -26,5 +26,3 @@ protected:
 private:
     QString caption;
 };
-
-std::shared_ptr<IRViewBase> CreateViewLabel(QWidget* Parent);

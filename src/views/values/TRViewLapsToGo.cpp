@@ -23,8 +23,3 @@ void TRViewLapsToGo::PropertiesClick()
     TREditPropertiesViewLapsToGo dialog;
     EditProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewLapsToGo(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewLapsToGo>(Parent);
-}

@@ -29,11 +29,6 @@ TRViewPicture::TRViewPicture(QWidget* Parent, bool EndUserMode)
     Update();
 }
 
-QString TRViewPicture::GetViewClassName() const
-{
-    return QStringLiteral("ViewPicture");
-}
-
 void TRViewPicture::Update()
 {
     if (TRPictureLabel* picture = Picture())
@@ -96,9 +91,4 @@ void TRViewPicture::Refresh()
 TRPictureLabel* TRViewPicture::Picture() const
 {
     return static_cast<TRPictureLabel*>(GetControl());
-}
-
-std::shared_ptr<IRViewBase> CreateViewPicture(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewPicture>(Parent);
 }

@@ -9,9 +9,11 @@ class TRPictureLabel;
 class TRViewPicture : public TRViewBase
 {
 public:
+    static constexpr QStringView ViewClassName = u"ViewPicture";
+
     explicit TRViewPicture(QWidget* Parent, bool EndUserMode = BuildSwitches::EndUserMode);
 
-    QString GetViewClassName() const override;
+    QString GetViewClassName() const override { return ViewClassName.toString(); }
 
     // Repaints the picture.
     void Update();
@@ -36,5 +38,3 @@ private:
 
     QString fileName;
 };
-
-std::shared_ptr<IRViewBase> CreateViewPicture(QWidget* Parent);

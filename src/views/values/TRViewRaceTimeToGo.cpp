@@ -18,8 +18,3 @@ void TRViewRaceTimeToGo::PropertiesClick()
     TREditPropertiesViewRaceTimeToGo dialog;
     EditTimeProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewRaceTimeToGo(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewRaceTimeToGo>(Parent);
-}

@@ -18,8 +18,3 @@ void TRViewRunDescription::PropertiesClick()
     TREditPropertiesViewRunDescription dialog;
     EditProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewRunDescription(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewRunDescription>(Parent);
-}

@@ -20,8 +20,3 @@ void TRViewTrackLength::PropertiesClick()
     TREditPropertiesViewTrackLength dialog;
     EditProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewTrackLength(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewTrackLength>(Parent);
-}

@@ -18,8 +18,3 @@ void TRViewTrackName::PropertiesClick()
     TREditPropertiesViewTrackName dialog;
     EditProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewTrackName(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewTrackName>(Parent);
-}

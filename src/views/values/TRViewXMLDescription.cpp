@@ -17,8 +17,3 @@ void TRViewXMLDescription::PropertiesClick()
     TREditPropertiesViewXMLDescription dialog;
     EditProperties(dialog);
 }
-
-std::shared_ptr<IRViewBase> CreateViewXMLDescription(QWidget* Parent)
-{
-    return TRViewBase::Create<TRViewXMLDescription>(Parent);
-}

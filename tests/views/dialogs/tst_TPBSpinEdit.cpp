@@ -268,9 +268,12 @@ private Q_SLOTS:
         QTRY_VERIFY(form.first->hasFocus());
         QTest::mouseRelease(&edit, Qt::LeftButton, {}, inside);
 
-        if (autoSelect)
-            QTRY_COMPARE(edit.selectedText(), u"123"_s);
-        QTest::qWait(50);
+        // The release queues the selection: once a call queued after it has run, the
+        // selection stands as the click leaves it.
+        bool queuedRan = false;
+        QMetaObject::invokeMethod(
+            &edit, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(queuedRan);
         QCOMPARE(edit.selectedText(), autoSelect ? u"123"_s : QString());
     }
 

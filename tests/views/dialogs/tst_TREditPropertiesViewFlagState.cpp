@@ -5,7 +5,6 @@
 
 #include <QGroupBox>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -51,10 +50,11 @@ private Q_SLOTS:
 
         auto* sample = dialog.findChild<TRStaticText*>(u"stFont"_s);
         QVERIFY(sample);
-        QVERIFY(dialog.findChild<QPushButton*>(u"bOK"_s));
-        QVERIFY(dialog.findChild<QPushButton*>(u"bCancel"_s));
         QCOMPARE(sample->text(), u"Finish - Green - Red - Yellow"_s);
         QCOMPARE(sample->GetColor(), Colors::clSilver);
+
+        ClickButton(dialog, u"bOK"_s);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void settersKeepColorValues()

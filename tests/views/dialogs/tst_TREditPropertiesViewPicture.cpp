@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,12 +37,12 @@ private Q_SLOTS:
         auto* edit = dialog.findChild<QLineEdit*>(u"eLabel"_s);
         QVERIFY(edit);
         QVERIFY(dialog.GetFileName().isEmpty());
-        QVERIFY(dialog.findChild<QPushButton*>(u"bOK"_s));
-        QVERIFY(dialog.findChild<QPushButton*>(u"bCancel"_s));
 
         dialog.SetFileName(u"C:\\Pictures\\logo.png"_s);
         QCOMPARE(edit->text(), u"C:\\Pictures\\logo.png"_s);
         edit->setText(u"other.png"_s);
+        ClickButton(dialog, u"bOK"_s);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.GetFileName(), u"other.png"_s);
     }
 

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -150,20 +149,18 @@ private Q_SLOTS:
         QCOMPARE(dialog->findChild<QPushButton*>(u"BitBtn2"_s)->text(), u"Cancel"_s);
 
         const auto* list = dialog->findChild<QComboBox*>(u"cbFormat"_s);
-        const auto* timer = dialog->findChild<QTimer*>(u"Timer1"_s);
+        const auto* listLabel = dialog->findChild<QLabel*>(u"StaticText3"_s);
         QCOMPARE(bool(list), !formats.isEmpty());
-        QCOMPARE(bool(timer), !formats.isEmpty());
-        QCOMPARE(bool(dialog->findChild<QLabel*>(u"StaticText3"_s)), !formats.isEmpty());
+        QCOMPARE(bool(listLabel), !formats.isEmpty());
         if (formats.isEmpty())
             return;
+        QCOMPARE(listLabel->text(), u"Format:"_s);
         QVERIFY(!list->isEditable());
         QCOMPARE(list->currentIndex(), -1);
         QStringList entries;
         for (int i = 0; i < list->count(); ++i)
             entries.append(list->itemText(i));
         QCOMPARE(entries, formats);
-        QCOMPARE(timer->interval(), 300);
-        QVERIFY(timer->isActive());
     }
 
     void settersShowOnTheSampleOnly()

@@ -3,16 +3,36 @@
 #include "foundation/FixedClock.h"
 #include "foundation/LocaleSettings.h"
 #include "platform/gui/TRStaticText.h"
+#include "views/dialogs/TREditPropertiesViewBestLapTime.h"
 #include "views/dialogs/TREditPropertiesViewCurrentRaceTime.h"
+#include "views/dialogs/TREditPropertiesViewCurrentTime.h"
+#include "views/dialogs/TREditPropertiesViewRaceTimeToGo.h"
 
 #include <QComboBox>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 using namespace Qt::StringLiterals;
+
+using TimeDialogFactory = std::function<std::unique_ptr<TREditPropertiesViewTimeBase>()>;
+Q_DECLARE_METATYPE(TimeDialogFactory)
 
 namespace {
 // Tuesday 2024-09-03 13:45:10.123
 const QDateTime Afternoon(QDate(2024, 9, 3), QTime(13, 45, 10, 123));
+
+template <class Dialog>
+TimeDialogFactory Make()
+{
+    return [] { return std::make_unique<Dialog>(); };
+}
+
+QString SampleOf(const QDialog& Dialog)
+{
+    return Dialog.findChild<TRStaticText*>(u"stFont"_s)->text();
+}
 } // namespace
 
 class tst_TREditPropertiesViewTimeBase : public QObject
@@ -24,7 +44,7 @@ private:
     std::unique_ptr<TREditPropertiesViewCurrentRaceTime> dialog;
 
     QComboBox* List() const { return dialog->findChild<QComboBox*>(u"cbFormat"_s); }
-    QString SampleText() const { return dialog->findChild<TRStaticText*>(u"stFont"_s)->text(); }
+    QString SampleText() const { return SampleOf(*dialog); }
 
 private Q_SLOTS:
     void init()
@@ -75,14 +95,24 @@ private Q_SLOTS:
         QCOMPARE(SampleText(), u"bb:45:10"_s);
     }
 
+    void sampleFollowsTheClock_data()
+    {
+        QTest::addColumn<TimeDialogFactory>("make");
+        QTest::newRow("best lap time") << Make<TREditPropertiesViewBestLapTime>();
+        QTest::newRow("current time") << Make<TREditPropertiesViewCurrentTime>();
+        QTest::newRow("current race time") << Make<TREditPropertiesViewCurrentRaceTime>();
+        QTest::newRow("race time to go") << Make<TREditPropertiesViewRaceTimeToGo>();
+    }
     void sampleFollowsTheClock()
     {
-        dialog->SetTimeFormat(u"nn:ss"_s);
-        QCOMPARE(SampleText(), u"45:10"_s);
+        QFETCH(TimeDialogFactory, make);
+        const std::unique_ptr<TREditPropertiesViewTimeBase> timed = make();
+        timed->SetTimeFormat(u"nn:ss"_s);
+        QCOMPARE(SampleOf(*timed), u"45:10"_s);
 
         clock->Advance(65 * MicroTime::MicrosecondsPerSecond);
 
-        QTRY_COMPARE_WITH_TIMEOUT(SampleText(), u"46:15"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SampleOf(*timed), u"46:15"_s, 10000);
     }
 };
 

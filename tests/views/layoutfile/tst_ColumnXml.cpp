@@ -1,6 +1,7 @@
 #include "views/layoutfile/ColumnXml.h"
 
 #include "platform/Exception.h"
+#include "support/ViewChecks.h"
 #include "views/Pictures.h"
 #include "views/tables/TOvcTable.h"
 
@@ -35,15 +36,6 @@ QDomElement ColumnElement(QDomDocument& Document, const QString& Children)
     if (!Document.setContent(text))
         qFatal("bad test XML");
     return Document.documentElement();
-}
-
-QStringList ChildNames(const QDomElement& Element)
-{
-    QStringList names;
-    for (QDomElement child = Element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        names.append(child.tagName());
-    return names;
 }
 
 QString Child(const QDomElement& Element, const QString& Name)

@@ -1,5 +1,6 @@
 #include "views/layoutfile/TRXmlSaveView.h"
 
+#include "support/FileContents.h"
 #include "support/LayoutTestScreen.h"
 #include "support/RaisedMessage.h"
 #include "support/TemporaryRootDir.h"
@@ -36,12 +37,6 @@ const QStringList Head{u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s, QString(
 const QStringList StartBounds{u"  <panelLeft>10</panelLeft>"_s, u"  <panelTop>20</panelTop>"_s,
                               u"  <panelWidth>300</panelWidth>"_s,
                               u"  <panelHeight>200</panelHeight>"_s};
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
 
 // Lowers the file size limit so that writes fail as on a full disk.
 class FullDisk

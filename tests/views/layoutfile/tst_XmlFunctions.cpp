@@ -171,24 +171,6 @@ private Q_SLOTS:
         QCOMPARE(StrToAdjustment(QString(u'o' + name)), std::nullopt);
     }
 
-    void localeComparisonIgnoresCase_data()
-    {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<bool>("same");
-        QTest::newRow("ASCII") << u"Caption"_s << u"CAPTION"_s << true;
-        QTest::newRow("umlaut") << u"Höhe"_s << u"HÖHE"_s << true;
-        QTest::newRow("different") << u"caption"_s << u"captions"_s << false;
-        QTest::newRow("blank") << u"caption"_s << u"caption "_s << false;
-    }
-    void localeComparisonIgnoresCase()
-    {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(bool, same);
-        QCOMPARE(SameTextLocale(a, b), same);
-    }
-
     void booleans_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,7 +1,5 @@
 #include "support/TableChecks.h"
 
-#include "racedata/CommandHandlers.h"
-#include "racedata/TRVelmoraCommand.h"
 #include "views/tables/TOvcTable.h"
 
 #include <QHeaderView>
@@ -33,14 +31,6 @@ QRect CellRect(const TOvcTable& Table, int Row, int Col)
 {
     const int logical = Table.horizontalHeader()->logicalIndex(Col);
     return Table.visualRect(Table.model()->index(Row - 1, logical));
-}
-
-void ApplyFeed(TRVelmoraInfo& Model, const QStringList& Lines)
-{
-    for (const QString& line : Lines) {
-        const TRVelmoraCommand command(QString(line + u"\r\n"));
-        ApplyCommand(&command, &Model);
-    }
 }
 
 void FeedStandings(TRVelmoraInfo& Model, int Count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "racedata/support/FeedLines.h"
 #include "support/ViewFixture.h"
 
 #include <QList>
@@ -17,8 +18,6 @@ QString CellString(const TOvcTable& Table, int Row, int Col);
 int CellGlyph(const TOvcTable& Table, int Row, int Col);
 // The texts of column position Col in the data rows 1 to RowLimit() - 1.
 QStringList ColumnStrings(const TOvcTable& Table, int Col);
-// Applies each feed line, given without its CR LF, to Model.
-void ApplyFeed(TRVelmoraInfo& Model, const QStringList& Lines);
 // Column position Col of a new view of class View once Feed has reached its
 // model.
 template <class View>

@@ -31,6 +31,15 @@ void LoadViewer(IRViewBase& View, const QString& Settings)
     View.LoadFromXml(document.documentElement().firstChildElement());
 }
 
+QStringList ChildNames(const QDomElement& Element)
+{
+    QStringList names;
+    for (QDomElement child = Element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        names.append(child.tagName());
+    return names;
+}
+
 void AddEndUserModeRows()
 {
     QTest::addColumn<bool>("endUserMode");

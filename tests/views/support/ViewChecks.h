@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class IRViewBase;
+class QDomElement;
 class QWidget;
 class TRViewBase;
 
@@ -12,6 +13,9 @@ class TRViewBase;
 QDomDocument SaveViewer(IRViewBase& View);
 // Loads View from Settings, the elements that follow its "className".
 void LoadViewer(IRViewBase& View, const QString& Settings);
+
+// The names of Element's child elements, in document order.
+QStringList ChildNames(const QDomElement& Element);
 
 // The data of a test run once in end-user mode and once outside it: a column
 // "endUserMode" and a row for each.

@@ -70,9 +70,7 @@ private Q_SLOTS:
     void newTable()
     {
         QWidget panel;
-        const auto view =
-            std::dynamic_pointer_cast<TRViewAtTheLineInfo>(CreateViewAtTheLineInfo(&panel));
-        QVERIFY(view);
+        const auto view = TRViewBase::Create<TRViewAtTheLineInfo>(&panel);
         const TOvcTable& table = *view->GetTable();
 
         QCOMPARE(view->GetViewClassName(), u"ViewAtTheLineInfo"_s);

@@ -136,7 +136,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         LayoutTestScreen::RegisterTestViews();
-        RegisterViewClass(u"ViewPicture"_s, CreateViewPicture);
+        RegisterViewClass(u"ViewPicture"_s, [](QWidget* Parent) -> std::shared_ptr<IRViewBase> {
+            return TRViewBase::Create<TRViewPicture>(Parent);
+        });
         QVERIFY(root.IsValid());
         QVERIFY(root.WritePicture(u"halves.png"_s, Halves()));
         QVERIFY(root.WritePicture(u"UPPER.PNG"_s, Halves()));

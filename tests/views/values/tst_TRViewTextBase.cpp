@@ -2,6 +2,7 @@
 
 #include "platform/gui/TRStaticText.h"
 #include "racedata/TRVelmoraInfo.h"
+#include "support/ViewChecks.h"
 #include "views/BuiltInViews.h"
 #include "views/ViewRegistry.h"
 #include "views/values/TRViewBestLap.h"
@@ -94,15 +95,6 @@ std::shared_ptr<TRViewTextBase> MakeView(const QString& className, QWidget* pare
 TRStaticText* Text(const TRViewTextBase& view)
 {
     return qobject_cast<TRStaticText*>(view.GetControl());
-}
-
-QStringList ChildNames(const QDomElement& element)
-{
-    QStringList names;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        names.append(child.tagName());
-    return names;
 }
 
 QDomElement Saved(TRViewTextBase& view, QDomDocument& document)
