@@ -97,14 +97,6 @@ TRStaticText* Text(const TRViewTextBase& view)
     return qobject_cast<TRStaticText*>(view.GetControl());
 }
 
-QDomElement Saved(TRViewTextBase& view, QDomDocument& document)
-{
-    QDomElement viewer = document.createElement(u"Viewer"_s);
-    document.appendChild(viewer);
-    view.SaveToXml(viewer);
-    return viewer;
-}
-
 void Load(TRViewTextBase& view, const QString& viewerText)
 {
     QDomDocument document;
@@ -353,9 +345,8 @@ private Q_SLOTS:
         QFETCH(QString, className);
         QFETCH(QStringList, names);
         const auto view = MakeView(className, panel.get());
-        QDomDocument document;
-
-        const QDomElement viewer = Saved(*view, document);
+        const QDomDocument document = SaveViewer(*view);
+        const QDomElement viewer = document.documentElement();
 
         QCOMPARE(ChildNames(viewer), names);
         const auto value = [&](const QString& name) {
@@ -401,8 +392,8 @@ private Q_SLOTS:
         auto* labelView = dynamic_cast<TRViewLabel*>(original.get());
         if (labelView)
             labelView->SetCaption(u"a & <b>\r\nc"_s);
-        QDomDocument document;
-        const QDomElement viewer = Saved(*original, document);
+        const QDomDocument document = SaveViewer(*original);
+        const QDomElement viewer = document.documentElement();
         QCOMPARE(viewer.firstChildElement(u"viewColor"_s).text(), u"-16777197"_s);
 
         const auto copy = MakeView(className, panel.get());
