@@ -3,8 +3,6 @@
 #include "foundation/DateTimeFormat.h"
 #include "racedata/TRVelmoraInfo.h"
 #include "racedata/TRtmcObjectEventDistributor.h"
-#include "views/layoutfile/ColorText.h"
-#include "views/layoutfile/XmlFunctions.h"
 
 #include <algorithm>
 
@@ -186,15 +184,10 @@ void TRViewAtTheLineInfo::TakeTableDialog(
     Refresh();
 }
 
-void TRViewAtTheLineInfo::SaveOwnColors(QDomElement& Viewer) const
+std::vector<TRViewTableBase::TSetting> TRViewAtTheLineInfo::OwnColors()
 {
-    XmlAddValue(Viewer, QStringLiteral("LineColor"), ColorToText(LineColor));
-}
-
-void TRViewAtTheLineInfo::LoadOwnSetting(QStringView Name, const QString& Text)
-{
-    if (SameTextLocale(Name, u"LineColor"))
-        LineColor = TextToColor(Text);
+    return {{u"LineColor", TSetting::TText::Color, [this] { return LineColor; },
+             [this](TColor Value) { SetLineColor(Value); }}};
 }
 
 void TRViewAtTheLineInfo::Refresh()

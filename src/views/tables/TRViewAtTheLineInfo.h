@@ -45,8 +45,8 @@ protected:
     void PrepareTableDialog(TREditPropertiesOvcTableForm& Dialog) override;
     void TakeTableDialog(const TREditPropertiesOvcTableForm& Dialog,
                          const TREditPropertiesOvcTableForm::TTableSettings& Settings) override;
-    void SaveOwnColors(QDomElement& Viewer) const override;
-    void LoadOwnSetting(QStringView Name, const QString& Text) override;
+    // "LineColor".
+    std::vector<TSetting> OwnColors() override;
     void Refresh() override;
 
 private:

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <vector>
+
 class TRCompetitorInfo;
 
 // What the table views share: a display-only grid on the parent panel with one
@@ -118,16 +121,32 @@ protected:
     virtual void TakeTableDialog(const TREditPropertiesOvcTableForm& Dialog,
                                  const TREditPropertiesOvcTableForm::TTableSettings& Settings) = 0;
 
-    // Bounds, row and paging settings, colours, grid, then one "column" per
-    // column from the left. SaveOwnColors adds a view's colours after
-    // "OddCellColor"; LoadOwnSetting takes an element no other name matches.
+    // One element of the layout file: its name, how its text reads, and the
+    // view's value (a switch as 0 or 1) through a getter and a setter.
+    struct TSetting
+    {
+        enum class TText { Integer, Boolean, Color };
+
+        QStringView Element;
+        TText Text;
+        std::function<int()> Get;
+        std::function<void(int)> Set;
+
+        QString Write() const;
+        // A colour text that is no colour throws, as TextToColor does.
+        void Read(QStringView ElementText) const;
+    };
+
+    // Bounds, the settings below, then one "column" per column from the left.
     void SaveSettings(QDomElement& Viewer) override;
     void LoadSetting(const QDomElement& Setting) override;
-    virtual void SaveOwnColors(QDomElement&) const {}
-    virtual void LoadOwnSetting(QStringView, const QString&) {}
+    // A view's own colours, written after "OddCellColor".
+    virtual std::vector<TSetting> OwnColors() { return {}; }
 
 private:
     void BuildPopupMenu();
+    // Row and paging settings, colours and grid, in the order they are written.
+    std::vector<TSetting> Settings(TOvcTable& Table);
 
     QStringList captions;
     XmlColumnNumber columnNumber;
