@@ -50,6 +50,8 @@ protected:
     void Refresh() override;
 
 private:
+    struct KindTable;
+
     void SetRingSize(int Size);
     void AddCrossing(TOvcTable& Table, const TRLap& Lap);
     // How many crossings ago RowNum's crossing was: empty for the newest.

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -90,6 +92,34 @@ protected:
     // column by Number.
     TRViewTableBase(QWidget* Parent, QString ReceiverName, QStringList Channels,
                     QStringList Captions, XmlColumnNumber Number, bool EndUserMode);
+
+    // A column kind: its number, its caption (the heading and popup item of
+    // its column), and how it fills a data cell of a Row.
+    template <class Kind, class Row>
+    struct TColumnKind
+    {
+        Kind Id;
+        QStringView Caption;
+        TOvcCellData (*Cell)(const Row&);
+    };
+    // A view's column kinds stand in kind order: entry i is kind i.
+    template <class Kind, class Row, std::size_t Count>
+    static constexpr bool InKindOrder(const std::array<TColumnKind<Kind, Row>, Count>& Kinds)
+    {
+        for (std::size_t i = 0; i < Count; ++i) {
+            if (Kinds[i].Id != Kind(i))
+                return false;
+        }
+        return true;
+    }
+    template <class Kind, class Row, std::size_t Count>
+    static QStringList KindCaptions(const std::array<TColumnKind<Kind, Row>, Count>& Kinds)
+    {
+        QStringList captions;
+        for (const TColumnKind<Kind, Row>& kind : Kinds)
+            captions.append(kind.Caption.toString());
+        return captions;
+    }
 
     bool IsEndUserMode() const { return endUserMode; }
     // Column i shows kind i with header settings of its own, Width pixels
