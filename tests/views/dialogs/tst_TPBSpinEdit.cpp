@@ -268,9 +268,11 @@ private Q_SLOTS:
         QTRY_VERIFY(form.first->hasFocus());
         QTest::mouseRelease(&edit, Qt::LeftButton, {}, inside);
 
-        if (autoSelect)
-            QTRY_COMPARE(edit.selectedText(), u"123"_s);
-        QTest::qWait(50);
+        // What the release queued has run before a call queued after it.
+        bool queuedAfter = false;
+        QMetaObject::invokeMethod(
+            &edit, [&queuedAfter] { queuedAfter = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(queuedAfter);
         QCOMPARE(edit.selectedText(), autoSelect ? u"123"_s : QString());
     }
 

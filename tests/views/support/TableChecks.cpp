@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPaintEvent>
+#include <QTest>
 
 QString CellString(const TOvcTable& Table, int Row, int Col)
 {
@@ -26,6 +27,14 @@ QStringList ColumnStrings(const TOvcTable& Table, int Col)
     QStringList texts;
     for (int row = 1; row < Table.RowLimit(); ++row)
         texts.append(CellString(Table, row, Col));
+    return texts;
+}
+
+QStringList HeadedRow(const TOvcTable& Table, int Row)
+{
+    QStringList texts;
+    for (int col = 0; col < Table.ColCount(); ++col)
+        texts.append(Table.GetColumnHeading(col) + u": " + CellString(Table, Row, col));
     return texts;
 }
 
@@ -52,6 +61,13 @@ void FeedStandings(TRVelmoraInfo& Model, int Count)
         lines.append(u"$H," + QString::number(position) + u',' + key + u",3,\"00:01:00\"");
     }
     ApplyFeed(Model, lines);
+}
+
+bool PaintThrough(QWidget& Widget, const QRect& Rect)
+{
+    PaintLog log(&Widget);
+    Widget.update(Rect);
+    return QTest::qWaitFor([&log, &Rect] { return log.Painted.contains(Rect); }, 10000);
 }
 
 PaintLog::PaintLog(QWidget* Widget)

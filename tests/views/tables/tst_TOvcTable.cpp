@@ -1,6 +1,7 @@
 #include "views/tables/TOvcTable.h"
 
 #include "platform/gui/DialogSeam.h"
+#include "support/TableChecks.h"
 #include "views/Pictures.h"
 #include "views/layoutfile/ColumnXml.h"
 #include "views/tables/TOvcCellPainter.h"
@@ -76,6 +77,17 @@ struct LoggedTable
 private:
     QString buffer;
 };
+
+// A cell of the last row of a LoggedTable of four rows, which the checks
+// for repaints that should not come repaint by Qt's own means: once it is
+// painted, every repaint asked for before it has been done.
+constexpr Cell Marker{4, 0};
+
+bool PaintMarker(LoggedTable& Logged)
+{
+    return PaintThrough(*Logged.Table.viewport(),
+                        CellRect(Logged.Table, Marker.first, Marker.second));
+}
 
 QImage Shot(QWidget& Widget)
 {
@@ -488,9 +500,10 @@ private Q_SLOTS:
 
         // Nothing changed since the first paint.
         table.InvalidateChangedCells();
-        QTest::qWait(200);
-        QVERIFY(logged.AttributesAsked.empty());
+        QVERIFY(PaintMarker(logged));
+        QCOMPARE(logged.AttributesAsked, std::set<Cell>{Marker});
 
+        logged.Forget();
         asks = 0;
         changed = u"new"_s;
         table.InvalidateChangedCells();
@@ -502,8 +515,8 @@ private Q_SLOTS:
 
         logged.Forget();
         table.InvalidateChangedCells();
-        QTest::qWait(200);
-        QVERIFY(logged.AttributesAsked.empty());
+        QVERIFY(PaintMarker(logged));
+        QCOMPARE(logged.AttributesAsked, std::set<Cell>{Marker});
 
         // A paint by other means shows a change that no look saw; the change
         // back is still repainted.
@@ -528,8 +541,9 @@ private Q_SLOTS:
         table.LockRedraw();
         table.InvalidateRow(1);
         table.UnlockRedraw();
-        QTest::qWait(200);
-        QVERIFY(logged.DataAsked.empty());
+        QVERIFY(PaintMarker(logged));
+        QCOMPARE(logged.DataAsked, std::set<Cell>{Marker});
+        logged.Forget();
         table.UnlockRedraw();
         QTRY_VERIFY_WITH_TIMEOUT(!logged.DataAsked.empty(), 10000);
         QCOMPARE(logged.DataAsked, (std::set<Cell>{{1, 0}, {1, 1}, {1, 2}}));
@@ -538,10 +552,12 @@ private Q_SLOTS:
         table.LockRedraw();
         logged.Forget();
         table.InvalidateRow(2);
-        QTest::qWait(200);
-        QVERIFY(logged.DataAsked.empty());
+        QVERIFY(PaintMarker(logged));
+        QCOMPARE(logged.DataAsked, std::set<Cell>{Marker});
+        logged.Forget();
         table.UnlockRedraw();
         QTRY_VERIFY_WITH_TIMEOUT(!logged.DataAsked.empty(), 10000);
+        QCOMPARE(logged.DataAsked, (std::set<Cell>{{2, 0}, {2, 1}, {2, 2}}));
     }
 
     void cellDataFitsTheCell()
