@@ -38,6 +38,27 @@ QStringList HeadedRow(const TOvcTable& Table, int Row)
     return texts;
 }
 
+// Qt takes the drop position once the pointer has passed the middle of the
+// heading under it.
+void DragColumn(TOvcTable& Table, int From, int To)
+{
+    QHeaderView& header = *Table.horizontalHeader();
+    const auto spot = [&header](int Position, int Quarter) {
+        const int logical = header.logicalIndex(Position);
+        return QPoint(header.sectionViewportPosition(logical) +
+                          header.sectionSize(logical) * Quarter / 4,
+                      header.height() / 2);
+    };
+    const QPoint start = spot(From, 2);
+    const QPoint drop = spot(To, From < To ? 3 : 1);
+    QTest::mousePress(header.viewport(), Qt::LeftButton, {}, start);
+    const int step = From < To ? 5 : -5;
+    for (int x = start.x(); (drop.x() - x) * step > 0; x += step)
+        QTest::mouseMove(header.viewport(), QPoint(x, start.y()));
+    QTest::mouseMove(header.viewport(), drop);
+    QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, drop);
+}
+
 QRect CellRect(const TOvcTable& Table, int Row, int Col)
 {
     const int logical = Table.horizontalHeader()->logicalIndex(Col);

@@ -32,6 +32,9 @@ QStringList ColumnAfterFeed(const QStringList& Feed, int Col)
     ApplyFeed(f.model, Feed);
     return ColumnStrings(*f.view->GetTable(), Col);
 }
+// Drags the heading at display position From and drops it on position To,
+// as a user does with the mouse; the table must allow column moves.
+void DragColumn(TOvcTable& Table, int From, int To);
 // Where data row Row, display position Col, lies in the table's viewport.
 QRect CellRect(const TOvcTable& Table, int Row, int Col);
 

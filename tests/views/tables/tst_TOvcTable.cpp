@@ -125,28 +125,6 @@ QList<int> Range(int Count)
     return values;
 }
 
-// Drags the heading at position From and drops it on position To, as a user
-// does: Qt takes the drop position once the pointer has passed the middle of
-// the heading under it.
-void DragColumn(TOvcTable& Table, int From, int To)
-{
-    QHeaderView& header = *Table.horizontalHeader();
-    const auto spot = [&header](int Position, int Quarter) {
-        const int logical = header.logicalIndex(Position);
-        return QPoint(header.sectionViewportPosition(logical) +
-                          header.sectionSize(logical) * Quarter / 4,
-                      header.height() / 2);
-    };
-    const QPoint start = spot(From, 2);
-    const QPoint drop = spot(To, From < To ? 3 : 1);
-    QTest::mousePress(header.viewport(), Qt::LeftButton, {}, start);
-    const int step = From < To ? 5 : -5;
-    for (int x = start.x(); (drop.x() - x) * step > 0; x += step)
-        QTest::mouseMove(header.viewport(), QPoint(x, start.y()));
-    QTest::mouseMove(header.viewport(), drop);
-    QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, drop);
-}
-
 // Counts how many settings objects were freed.
 class CountedSettings : public TRExtraColumnSettings
 {
