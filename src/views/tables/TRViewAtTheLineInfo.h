@@ -45,7 +45,7 @@ protected:
     void PrepareTableDialog(TREditPropertiesOvcTableForm& Dialog) override;
     void TakeTableDialog(const TREditPropertiesOvcTableForm& Dialog,
                          const TREditPropertiesOvcTableForm::TTableSettings& Settings) override;
-    // "LineColor".
+    // The line colour, as "LineColor".
     std::vector<TSetting> OwnColors() override;
     void Refresh() override;
 
