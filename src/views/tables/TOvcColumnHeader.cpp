@@ -4,6 +4,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+
+#include <cstdlib>
 
 TOvcColumnHeader::TOvcColumnHeader(TOvcTable& Table)
     : QHeaderView(Qt::Horizontal, &Table)
@@ -17,6 +20,8 @@ TOvcColumnHeader::TOvcColumnHeader(TOvcTable& Table)
     setDefaultSectionSize(TableLimits::NewColumnWidth);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(this, &QHeaderView::sectionMoved, this,
+            [this](int, int From, int To) { ExchangeDroppedSection(From, To); });
 }
 
 QSize TOvcColumnHeader::sizeHint() const
@@ -52,4 +57,22 @@ void TOvcColumnHeader::paintEvent(QPaintEvent* Event)
 void TOvcColumnHeader::paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const
 {
     table.PaintHeaderCell(*Painter, Rect, visualIndex(LogicalIndex));
+}
+
+// Qt drops a dragged section here, moving it from one position to another.
+void TOvcColumnHeader::mouseReleaseEvent(QMouseEvent* Event)
+{
+    const QScopedValueRollback drop(dropping, true);
+    QHeaderView::mouseReleaseEvent(Event);
+}
+
+// Qt's drop shifts every section between From and To by one place; the
+// section that stood at To goes back to From instead, so the headings, which
+// belong to the positions, stay over the columns between.
+void TOvcColumnHeader::ExchangeDroppedSection(int From, int To)
+{
+    if (!dropping || std::abs(To - From) < 2)
+        return;
+    dropping = false;
+    moveSection(From < To ? To - 1 : To + 1, From);
 }

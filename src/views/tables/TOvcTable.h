@@ -37,7 +37,7 @@ inline constexpr int NewRowHeight = 20;
 
 enum class TOvcTblOption {
     otoNoColResizing = 0x1, // the user cannot change column widths
-    otoAllowColMoves = 0x2, // the user can drag a column to another position
+    otoAllowColMoves = 0x2, // the user can drag a column onto another, and the two exchange places
 };
 Q_DECLARE_FLAGS(TOvcTblOptions, TOvcTblOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TOvcTblOptions)

@@ -3,10 +3,9 @@
 #include "foundation/DateTimeFormat.h"
 #include "racedata/TRVelmoraInfo.h"
 #include "racedata/TRtmcObjectEventDistributor.h"
-#include "views/layoutfile/ColorText.h"
-#include "views/layoutfile/XmlFunctions.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 enum class Kind {
@@ -28,26 +27,6 @@ enum class Kind {
     TotalTime,
 };
 
-QStringList Captions()
-{
-    return {QStringLiteral("position"),
-            QStringLiteral("best lap"),
-            QStringLiteral("best laptime"),
-            QStringLiteral("registration number"),
-            QStringLiteral("competitor number"),
-            QStringLiteral("transponder number"),
-            QStringLiteral("full name"),
-            QStringLiteral("first name"),
-            QStringLiteral("last name"),
-            QStringLiteral("nationality"),
-            QStringLiteral("additional information"),
-            QStringLiteral("class number"),
-            QStringLiteral("class description"),
-            QStringLiteral("laps"),
-            QStringLiteral("lap time"),
-            QStringLiteral("total time")};
-}
-
 constexpr int ColumnWidth = 50;
 constexpr int DefaultRingSize = 10;
 constexpr QRect DefaultBounds(100, 100, 200, 100);
@@ -59,12 +38,71 @@ bool IsTime(TMicroTime Value)
 }
 } // namespace
 
+// The column kinds in kind order, each with its caption and how it fills the
+// cell of a ring slot. The competitor is the model's one of the slot's
+// registration number, added when new, so it is looked up only by the kinds
+// that show it.
+struct TRViewAtTheLineInfo::KindTable
+{
+    // The cell of a slot: its grid row and the slot.
+    struct Row
+    {
+        TRViewAtTheLineInfo& View;
+        int RowNum;
+        const TRLap& Slot;
+    };
+    using Entry = TColumnKind<Kind, Row>;
+
+    static const TRCompetitorInfo& CompetitorOf(const Row& R)
+    {
+        return R.View.CompetitorOf(R.Slot.GetRegistrationNumber());
+    }
+    template <CompetitorField Field>
+    static TOvcCellData Competitor(const Row& R)
+    {
+        return R.View.CompetitorCell(CompetitorOf(R), Field);
+    }
+    static TOvcCellData TimeText(const Row& R, TMicroTime Value)
+    {
+        return IsTime(Value) ? R.View.CellText(FormatDuration(Value)) : R.View.CellText(u"-");
+    }
+
+    static constexpr auto Kinds = std::to_array<Entry>({
+        {Kind::Position, u"position", [](const Row& R) { return R.View.AgeText(R.RowNum); }},
+        {Kind::BestLap, u"best lap",
+         [](const Row& R) { return R.View.CountOrDash(CompetitorOf(R).GetBestLapNumber()); }},
+        {Kind::BestLapTime, u"best laptime",
+         [](const Row& R) { return TimeText(R, CompetitorOf(R).GetBestLapTime()); }},
+        {Kind::RegistrationNumber, u"registration number",
+         [](const Row& R) { return R.View.CellText(R.Slot.GetRegistrationNumber()); }},
+        {Kind::CompetitorNumber, u"competitor number", Competitor<CompetitorField::Number>},
+        {Kind::TransponderNumber, u"transponder number",
+         Competitor<CompetitorField::TransponderNumber>},
+        {Kind::FullName, u"full name", Competitor<CompetitorField::FullName>},
+        {Kind::FirstName, u"first name", Competitor<CompetitorField::FirstName>},
+        {Kind::LastName, u"last name", Competitor<CompetitorField::LastName>},
+        {Kind::Nationality, u"nationality", Competitor<CompetitorField::Nationality>},
+        {Kind::AdditionalInformation, u"additional information",
+         Competitor<CompetitorField::AdditionalData>},
+        {Kind::ClassNumber, u"class number",
+         [](const Row& R) { return R.View.CountOrDash(CompetitorOf(R).GetClassNumber()); }},
+        {Kind::ClassDescription, u"class description",
+         Competitor<CompetitorField::ClassDescription>},
+        {Kind::Laps, u"laps",
+         [](const Row& R) { return R.View.CountOrDash(CompetitorOf(R).GetRaceLaps()); }},
+        {Kind::LapTime, u"lap time", [](const Row& R) { return TimeText(R, R.Slot.GetLapTime()); }},
+        {Kind::TotalTime, u"total time",
+         [](const Row& R) { return TimeText(R, R.Slot.GetTotalTime()); }},
+    });
+};
+
 TRViewAtTheLineInfo::TRViewAtTheLineInfo(QWidget* Parent, bool EndUserMode)
     : TRViewTableBase(Parent, QStringLiteral("TRViewAtTheLineInfo"),
                       {ChannelName::RaceInfo.toString(), ChannelName::PQInfo.toString(),
                        ChannelName::AtTheLineInfo.toString()},
-                      Captions(), XmlColumnNumber::IdOnly, EndUserMode)
+                      KindCaptions(KindTable::Kinds), XmlColumnNumber::IdOnly, EndUserMode)
 {
+    static_assert(InKindOrder(KindTable::Kinds));
     TOvcTable* table = GetTable();
     table->setGeometry(DefaultBounds);
     // Grid lines show although showGrid is off, until it is set.
@@ -107,48 +145,11 @@ TOvcCellData TRViewAtTheLineInfo::GetCellData(int RowNum, int ColNum)
     const TOvcTable* table = GetTable();
     if (!GetInfo() || !table || RowNum < 1 || RowNum > GetRingSize())
         return {};
-    const TRLap& slot = ring[std::size_t(RowNum - 1)];
-    const auto competitor = [&]() -> const TRCompetitorInfo& {
-        return CompetitorOf(slot.GetRegistrationNumber());
-    };
-    const auto timeText = [this](TMicroTime Value) {
-        return IsTime(Value) ? CellText(FormatDuration(Value)) : CellText(u"-");
-    };
-    switch (Kind(table->Column(ColNum).ColumnId())) {
-    case Kind::Position:
-        return AgeText(RowNum);
-    case Kind::BestLap:
-        return CountOrDash(competitor().GetBestLapNumber());
-    case Kind::BestLapTime:
-        return timeText(competitor().GetBestLapTime());
-    case Kind::RegistrationNumber:
-        return CellText(slot.GetRegistrationNumber());
-    case Kind::CompetitorNumber:
-        return CompetitorCell(competitor(), CompetitorField::Number);
-    case Kind::TransponderNumber:
-        return CompetitorCell(competitor(), CompetitorField::TransponderNumber);
-    case Kind::FullName:
-        return CompetitorCell(competitor(), CompetitorField::FullName);
-    case Kind::FirstName:
-        return CompetitorCell(competitor(), CompetitorField::FirstName);
-    case Kind::LastName:
-        return CompetitorCell(competitor(), CompetitorField::LastName);
-    case Kind::Nationality:
-        return CompetitorCell(competitor(), CompetitorField::Nationality);
-    case Kind::AdditionalInformation:
-        return CompetitorCell(competitor(), CompetitorField::AdditionalData);
-    case Kind::ClassNumber:
-        return CountOrDash(competitor().GetClassNumber());
-    case Kind::ClassDescription:
-        return CompetitorCell(competitor(), CompetitorField::ClassDescription);
-    case Kind::Laps:
-        return CountOrDash(competitor().GetRaceLaps());
-    case Kind::LapTime:
-        return timeText(slot.GetLapTime());
-    case Kind::TotalTime:
-        return timeText(slot.GetTotalTime());
-    }
-    return CellText(QStringView());
+    const auto& kinds = KindTable::Kinds;
+    const int kind = table->Column(ColNum).ColumnId();
+    if (kind < 0 || kind >= int(kinds.size()))
+        return CellText(QStringView());
+    return kinds[std::size_t(kind)].Cell({*this, RowNum, ring[std::size_t(RowNum - 1)]});
 }
 
 void TRViewAtTheLineInfo::GetCellAttributes(int RowNum, int ColNum, TOvcCellAttributes& Attributes)
@@ -186,15 +187,10 @@ void TRViewAtTheLineInfo::TakeTableDialog(
     Refresh();
 }
 
-void TRViewAtTheLineInfo::SaveOwnColors(QDomElement& Viewer) const
+std::vector<TRViewTableBase::TSetting> TRViewAtTheLineInfo::OwnColors()
 {
-    XmlAddValue(Viewer, QStringLiteral("LineColor"), ColorToText(LineColor));
-}
-
-void TRViewAtTheLineInfo::LoadOwnSetting(QStringView Name, const QString& Text)
-{
-    if (SameTextLocale(Name, u"LineColor"))
-        LineColor = TextToColor(Text);
+    return {{u"LineColor", TSetting::TText::Color, [this] { return LineColor; },
+             [this](TColor Value) { SetLineColor(Value); }}};
 }
 
 void TRViewAtTheLineInfo::Refresh()

@@ -46,11 +46,13 @@ protected:
     void PrepareTableDialog(TREditPropertiesOvcTableForm& Dialog) override;
     void TakeTableDialog(const TREditPropertiesOvcTableForm& Dialog,
                          const TREditPropertiesOvcTableForm::TTableSettings& Settings) override;
-    void SaveOwnColors(QDomElement& Viewer) const override;
-    void LoadOwnSetting(QStringView Name, const QString& Text) override;
+    // The line colour, as "LineColor".
+    std::vector<TSetting> OwnColors() override;
     void Refresh() override;
 
 private:
+    struct KindTable;
+
     void SetRingSize(int Size);
     void AddCrossing(TOvcTable& Table, const TRLap& Lap);
     // How many crossings ago RowNum's crossing was: empty for the newest.

@@ -6,6 +6,7 @@
 #include "views/Pictures.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 enum class Kind {
@@ -29,29 +30,6 @@ enum class Kind {
     AdditionalInformation,
     ClassNumber,
 };
-
-QStringList Captions()
-{
-    return {QStringLiteral("position"),
-            QStringLiteral("mark"),
-            QStringLiteral("competitor number"),
-            QStringLiteral("full name"),
-            QStringLiteral("first name"),
-            QStringLiteral("last name"),
-            QStringLiteral("nationality"),
-            QStringLiteral("class description"),
-            QStringLiteral("laps"),
-            QStringLiteral("diff"),
-            QStringLiteral("lap time"),
-            QStringLiteral("best laptime"),
-            QStringLiteral("best lap"),
-            QStringLiteral("total time"),
-            QStringLiteral("speed"),
-            QStringLiteral("registration number"),
-            QStringLiteral("transponder number"),
-            QStringLiteral("additional information"),
-            QStringLiteral("class number")};
-}
 
 constexpr int PagingInterval = 20000;
 constexpr int RefreshInterval = 1000;
@@ -85,14 +63,109 @@ QString TotalTimeText(TMicroTime Total)
 }
 } // namespace
 
+// The column kinds in kind order, each with its caption and how it fills a
+// data cell. A standing without key shows only its position: its cells are
+// filled before a kind is asked.
+struct TRViewListInfo::KindTable
+{
+    // The cell of a standing: its data index and its key.
+    struct Row
+    {
+        TRViewListInfo& View;
+        qint64 Index;
+        const QString& Key;
+    };
+    using Entry = TColumnKind<Kind, Row>;
+
+    template <CompetitorField Field>
+    static TOvcCellData Competitor(const Row& R)
+    {
+        return R.View.CompetitorCell(R.View.CompetitorOf(R.Key), Field);
+    }
+    static const TRRaceInfoLine* RaceLine(const Row& R)
+    {
+        const TRVelmoraInfo& info = *R.View.GetInfo();
+        return LineAt(info.GetRaceLines(), info.IndexOfRaceLine(R.Key));
+    }
+    static const TRPQInfoLine* PQLine(const Row& R)
+    {
+        const TRVelmoraInfo& info = *R.View.GetInfo();
+        return LineAt(info.GetPQLines(), info.IndexOfPQLine(R.Key));
+    }
+
+    static constexpr auto Kinds = std::to_array<Entry>({
+        {Kind::Position, u"position",
+         [](const Row& R) { return R.View.CellText(QString::number(R.Index)); }},
+        {Kind::Mark, u"mark",
+         [](const Row& R) -> TOvcCellData {
+             int glyph = Glyphs::Empty;
+             R.View.GetPositionChange(R.Key, glyph);
+             return glyph;
+         }},
+        {Kind::CompetitorNumber, u"competitor number", Competitor<CompetitorField::Number>},
+        {Kind::FullName, u"full name", Competitor<CompetitorField::FullName>},
+        {Kind::FirstName, u"first name", Competitor<CompetitorField::FirstName>},
+        {Kind::LastName, u"last name", Competitor<CompetitorField::LastName>},
+        {Kind::Nationality, u"nationality", Competitor<CompetitorField::Nationality>},
+        {Kind::ClassDescription, u"class description",
+         Competitor<CompetitorField::ClassDescription>},
+        {Kind::Laps, u"laps",
+         [](const Row& R) {
+             const TRRaceInfoLine* line = RaceLine(R);
+             return R.View.CellText(line ? QString::number(line->GetLaps()) : QString());
+         }},
+        {Kind::Diff, u"diff", [](const Row& R) { return R.View.CellText(R.View.GetGap(R.Key)); }},
+        {Kind::LapTime, u"lap time",
+         [](const Row& R) {
+             const TMicroTime lapTime = R.View.CompetitorOf(R.Key).GetLastLapTime();
+             return lapTime > 0 ? R.View.CellText(FormatDuration(lapTime)) : R.View.CellText(u"-");
+         }},
+        {Kind::BestLapTime, u"best laptime",
+         [](const Row& R) {
+             const TRPQInfoLine* line = PQLine(R);
+             if (!line)
+                 return R.View.CellText(QStringView());
+             const TMicroTime best = line->GetBestLapTime();
+             return best < NoBestLapTime ? R.View.CellText(FormatDuration(best))
+                                         : R.View.CellText(u"-");
+         }},
+        {Kind::BestLap, u"best lap",
+         [](const Row& R) {
+             const TRPQInfoLine* line = PQLine(R);
+             return R.View.CellText(line ? QString::number(line->GetBestLap()) : QString());
+         }},
+        {Kind::TotalTime, u"total time",
+         [](const Row& R) {
+             const TRRaceInfoLine* line = RaceLine(R);
+             return R.View.CellText(line ? TotalTimeText(line->GetTotalTime()) : QString());
+         }},
+        {Kind::Speed, u"speed",
+         [](const Row& R) {
+             const long double speed = R.View.CompetitorOf(R.Key).GetBestSpeed();
+             return R.View.CellText(speed > 0 ? QString::number(double(speed), 'f', 2) : QString());
+         }},
+        {Kind::RegistrationNumber, u"registration number",
+         [](const Row& R) { return R.View.CellText(R.Key); }},
+        {Kind::TransponderNumber, u"transponder number",
+         Competitor<CompetitorField::TransponderNumber>},
+        {Kind::AdditionalInformation, u"additional information",
+         Competitor<CompetitorField::AdditionalData>},
+        {Kind::ClassNumber, u"class number",
+         [](const Row& R) {
+             return R.View.CellText(QString::number(R.View.CompetitorOf(R.Key).GetClassNumber()));
+         }},
+    });
+};
+
 TRViewListInfo::TRViewListInfo(QWidget* Parent, QString ReceiverName, bool EndUserMode)
     : TRViewTableBase(Parent, std::move(ReceiverName),
                       {ChannelName::ListInfo.toString(), ChannelName::RaceInfo.toString(),
                        ChannelName::MonitorInfo.toString()},
-                      Captions(), XmlColumnNumber::ReplacesCell, EndUserMode)
+                      KindCaptions(KindTable::Kinds), XmlColumnNumber::ReplacesCell, EndUserMode)
     , pagingTimer(std::make_unique<TTT_ThreadedTimer>())
     , refreshTimer(std::make_unique<TTT_ThreadedTimer>())
 {
+    static_assert(InKindOrder(KindTable::Kinds));
     SetUseAlternatingColors(false);
     SetMaxRowLimit(0);
     SetEnablePaging(true);
@@ -248,73 +321,13 @@ void TRViewListInfo::TakeTableDialog(const TREditPropertiesOvcTableForm&,
 
 TOvcCellData TRViewListInfo::KindData(int KindId, qint64 Index, const QString& Key)
 {
+    const auto& kinds = KindTable::Kinds;
+    if (KindId < 0 || KindId >= int(kinds.size()))
+        return CellText(QStringView());
     const Kind kind = Kind(KindId);
-    if (kind == Kind::Position)
-        return CellText(QString::number(Index));
-    if (Key.isEmpty())
+    if (Key.isEmpty() && kind != Kind::Position)
         return kind == Kind::Mark ? TOvcCellData(Glyphs::Empty) : CellText(QStringView());
-    TRVelmoraInfo& info = *GetInfo();
-    const auto raceLine = [&] { return LineAt(info.GetRaceLines(), info.IndexOfRaceLine(Key)); };
-    const auto pqLine = [&] { return LineAt(info.GetPQLines(), info.IndexOfPQLine(Key)); };
-    switch (kind) {
-    case Kind::Mark: {
-        int glyph = Glyphs::Empty;
-        GetPositionChange(Key, glyph);
-        return glyph;
-    }
-    case Kind::CompetitorNumber:
-        return CompetitorCell(CompetitorOf(Key), CompetitorField::Number);
-    case Kind::FullName:
-        return CompetitorCell(CompetitorOf(Key), CompetitorField::FullName);
-    case Kind::FirstName:
-        return CompetitorCell(CompetitorOf(Key), CompetitorField::FirstName);
-    case Kind::LastName:
-        return CompetitorCell(CompetitorOf(Key), CompetitorField::LastName);
-    case Kind::Nationality:
-        return CompetitorCell(CompetitorOf(Key), CompetitorField::Nationality);
-    case Kind::ClassDescription:
-        return CompetitorCell(CompetitorOf(Key), CompetitorField::ClassDescription);
-    case Kind::TransponderNumber:
-        return CompetitorCell(CompetitorOf(Key), CompetitorField::TransponderNumber);
-    case Kind::AdditionalInformation:
-        return CompetitorCell(CompetitorOf(Key), CompetitorField::AdditionalData);
-    case Kind::Laps: {
-        const TRRaceInfoLine* line = raceLine();
-        return CellText(line ? QString::number(line->GetLaps()) : QString());
-    }
-    case Kind::Diff:
-        return CellText(GetGap(Key));
-    case Kind::LapTime: {
-        const TMicroTime lapTime = CompetitorOf(Key).GetLastLapTime();
-        return lapTime > 0 ? CellText(FormatDuration(lapTime)) : CellText(u"-");
-    }
-    case Kind::BestLapTime: {
-        const TRPQInfoLine* line = pqLine();
-        if (!line)
-            return CellText(QStringView());
-        const TMicroTime best = line->GetBestLapTime();
-        return best < NoBestLapTime ? CellText(FormatDuration(best)) : CellText(u"-");
-    }
-    case Kind::BestLap: {
-        const TRPQInfoLine* line = pqLine();
-        return CellText(line ? QString::number(line->GetBestLap()) : QString());
-    }
-    case Kind::TotalTime: {
-        const TRRaceInfoLine* line = raceLine();
-        return CellText(line ? TotalTimeText(line->GetTotalTime()) : QString());
-    }
-    case Kind::Speed: {
-        const long double speed = CompetitorOf(Key).GetBestSpeed();
-        return CellText(speed > 0 ? QString::number(double(speed), 'f', 2) : QString());
-    }
-    case Kind::RegistrationNumber:
-        return CellText(Key);
-    case Kind::ClassNumber:
-        return CellText(QString::number(CompetitorOf(Key).GetClassNumber()));
-    case Kind::Position:
-        break;
-    }
-    return CellText(QStringView());
+    return kinds[std::size_t(KindId)].Cell({*this, Index, Key});
 }
 
 void TRViewListInfo::UpdatePageCount()

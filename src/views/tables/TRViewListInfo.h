@@ -85,6 +85,8 @@ protected:
     void Refresh() override { UpdateRowCount(); }
 
 private:
+    struct KindTable;
+
     TOvcCellData KindData(int Kind, qint64 Index, const QString& Key);
     // Page count, row limit and the hidden first row from the model; true
     // when the rows shown changed in number, page or mapping.

@@ -15,7 +15,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -241,27 +241,12 @@ void TRViewTableBase::TableKeyDown(int Key, Qt::KeyboardModifiers)
 
 void TRViewTableBase::SaveSettings(QDomElement& Viewer)
 {
-    const TOvcTable* table = GetTable();
+    TOvcTable* table = GetTable();
     if (!table)
         return;
     XmlSaveBounds(Viewer, table->geometry());
-    XmlAddValue(Viewer, QStringLiteral("maxRowLimit"), QString::number(maxRowLimit));
-    XmlAddValue(Viewer, QStringLiteral("startingRow"), QString::number(startingRow));
-    XmlAddValue(Viewer, QStringLiteral("rowHeight"), QString::number(table->DefaultRowHeight()));
-    XmlAddValue(Viewer, QStringLiteral("pageTime"), QString::number(pageTime));
-    XmlAddValue(Viewer, QStringLiteral("useAlternatingColors"), BooleanToXml(useAlternatingColors));
-    XmlAddValue(Viewer, QStringLiteral("EvenFontColor"), ColorToText(EvenFontColor));
-    XmlAddValue(Viewer, QStringLiteral("EvenCellColor"), ColorToText(EvenCellColor));
-    XmlAddValue(Viewer, QStringLiteral("OddFontColor"), ColorToText(OddFontColor));
-    XmlAddValue(Viewer, QStringLiteral("OddCellColor"), ColorToText(OddCellColor));
-    SaveOwnColors(Viewer);
-    XmlAddValue(Viewer, QStringLiteral("showGrid"), BooleanToXml(showGrid));
-    XmlAddValue(Viewer, QStringLiteral("enablePaging"), BooleanToXml(enablePaging));
-    XmlAddValue(Viewer, QStringLiteral("color"), ColorToText(table->ColorUnused()));
-    XmlAddValue(Viewer, QStringLiteral("cellGridcolor"),
-                ColorToText(table->GridPenSet().NormalGrid.NormalColor));
-    XmlAddValue(Viewer, QStringLiteral("headerGridcolor"),
-                ColorToText(table->GridPenSet().LockedGrid.NormalColor));
+    for (const TSetting& setting : Settings(*table))
+        XmlAddValue(Viewer, setting.Element.toString(), setting.Write());
     for (int i = 0; i < table->ColCount(); ++i)
         XmlSaveColumn(*table, Viewer, i);
 }
@@ -272,43 +257,87 @@ void TRViewTableBase::LoadSetting(const QDomElement& Setting)
     if (!table || XmlLoadBound(Setting, *table))
         return;
     const QString name = Setting.tagName();
-    const QString text = Setting.text();
-    const std::array<std::pair<QStringView, TColor*>, 4> rowColors{{
-        {u"EvenFontColor", &EvenFontColor},
-        {u"EvenCellColor", &EvenCellColor},
-        {u"OddFontColor", &OddFontColor},
-        {u"OddCellColor", &OddCellColor},
-    }};
-    for (const auto& [element, field] : rowColors) {
-        if (SameTextLocale(name, element)) {
-            *field = TextToColor(text);
+    if (SameTextLocale(name, u"column")) {
+        XmlLoadColumn(*table, Setting, columnNumber);
+        return;
+    }
+    for (const TSetting& setting : Settings(*table)) {
+        if (SameTextLocale(name, setting.Element)) {
+            setting.Read(Setting.text());
             return;
         }
     }
-    if (SameTextLocale(name, u"maxRowLimit"))
-        SetMaxRowLimit(XmlToInteger(text));
-    else if (SameTextLocale(name, u"startingRow"))
-        SetStartingRow(XmlToInteger(text));
-    else if (SameTextLocale(name, u"rowHeight"))
-        SetRowHeight(XmlToInteger(text));
-    else if (SameTextLocale(name, u"pageTime"))
-        SetPageTime(XmlToInteger(text));
-    else if (SameTextLocale(name, u"enablePaging"))
-        SetEnablePaging(XmlToBoolean(text));
-    else if (SameTextLocale(name, u"useAlternatingColors"))
-        SetUseAlternatingColors(XmlToBoolean(text));
-    else if (SameTextLocale(name, u"showGrid"))
-        SetShowGrid(XmlToBoolean(text));
-    else if (SameTextLocale(name, u"color"))
-        table->SetColorUnused(TextToColor(text));
-    else if (SameTextLocale(name, u"cellGridcolor"))
-        SetPenColors(*table, &TOvcGridPenSet::NormalGrid, TextToColor(text));
-    else if (SameTextLocale(name, u"headerGridcolor"))
-        SetPenColors(*table, &TOvcGridPenSet::LockedGrid, TextToColor(text));
-    else if (SameTextLocale(name, u"column"))
-        XmlLoadColumn(*table, Setting, columnNumber);
-    else
-        LoadOwnSetting(name, text);
+}
+
+QString TRViewTableBase::TSetting::Write() const
+{
+    switch (Text) {
+    case TText::Integer:
+        return QString::number(Get());
+    case TText::Boolean:
+        return BooleanToXml(Get() != 0);
+    case TText::Color:
+        return ColorToText(Get());
+    }
+    return QString();
+}
+
+void TRViewTableBase::TSetting::Read(QStringView ElementText) const
+{
+    switch (Text) {
+    case TText::Integer:
+        Set(XmlToInteger(ElementText));
+        return;
+    case TText::Boolean:
+        Set(XmlToBoolean(ElementText));
+        return;
+    case TText::Color:
+        Set(TextToColor(ElementText));
+        return;
+    }
+}
+
+std::vector<TRViewTableBase::TSetting> TRViewTableBase::Settings(TOvcTable& Table)
+{
+    using enum TSetting::TText;
+    std::vector<TSetting> settings{
+        {u"maxRowLimit", Integer, [this] { return maxRowLimit; },
+         [this](int Value) { SetMaxRowLimit(Value); }},
+        {u"startingRow", Integer, [this] { return startingRow; },
+         [this](int Value) { SetStartingRow(Value); }},
+        {u"rowHeight", Integer, [&Table] { return Table.DefaultRowHeight(); },
+         [this](int Value) { SetRowHeight(Value); }},
+        {u"pageTime", Integer, [this] { return pageTime; },
+         [this](int Value) { SetPageTime(Value); }},
+        {u"useAlternatingColors", Boolean, [this] { return useAlternatingColors; },
+         [this](bool Value) { SetUseAlternatingColors(Value); }},
+        {u"EvenFontColor", Color, [this] { return EvenFontColor; },
+         [this](TColor Value) { SetEvenFontColor(Value); }},
+        {u"EvenCellColor", Color, [this] { return EvenCellColor; },
+         [this](TColor Value) { SetEvenCellColor(Value); }},
+        {u"OddFontColor", Color, [this] { return OddFontColor; },
+         [this](TColor Value) { SetOddFontColor(Value); }},
+        {u"OddCellColor", Color, [this] { return OddCellColor; },
+         [this](TColor Value) { SetOddCellColor(Value); }},
+    };
+    std::ranges::move(OwnColors(), std::back_inserter(settings));
+    settings.insert(
+        settings.end(),
+        {
+            {u"showGrid", Boolean, [this] { return showGrid; },
+             [this](bool Value) { SetShowGrid(Value); }},
+            {u"enablePaging", Boolean, [this] { return enablePaging; },
+             [this](bool Value) { SetEnablePaging(Value); }},
+            {u"color", Color, [&Table] { return Table.ColorUnused(); },
+             [&Table](TColor Value) { Table.SetColorUnused(Value); }},
+            {u"cellGridcolor", Color,
+             [&Table] { return Table.GridPenSet().NormalGrid.NormalColor; },
+             [&Table](TColor Value) { SetPenColors(Table, &TOvcGridPenSet::NormalGrid, Value); }},
+            {u"headerGridcolor", Color,
+             [&Table] { return Table.GridPenSet().LockedGrid.NormalColor; },
+             [&Table](TColor Value) { SetPenColors(Table, &TOvcGridPenSet::LockedGrid, Value); }},
+        });
+    return settings;
 }
 
 void TRViewTableBase::BuildPopupMenu()

@@ -10,6 +10,11 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 class TRCompetitorInfo;
 
 // What the table views share: a display-only grid on the parent panel with one
@@ -88,6 +93,34 @@ protected:
     TRViewTableBase(QWidget* Parent, QString ReceiverName, QStringList Channels,
                     QStringList Captions, XmlColumnNumber Number, bool EndUserMode);
 
+    // A column kind: its number, its caption (the heading and popup item of
+    // its column), and how it fills a data cell of a Row.
+    template <class Kind, class Row>
+    struct TColumnKind
+    {
+        Kind Id;
+        QStringView Caption;
+        TOvcCellData (*Cell)(const Row&);
+    };
+    // A view's column kinds stand in kind order: entry i is kind i.
+    template <class Kind, class Row, std::size_t Count>
+    static constexpr bool InKindOrder(const std::array<TColumnKind<Kind, Row>, Count>& Kinds)
+    {
+        for (std::size_t i = 0; i < Count; ++i) {
+            if (Kinds[i].Id != Kind(i))
+                return false;
+        }
+        return true;
+    }
+    template <class Kind, class Row, std::size_t Count>
+    static QStringList KindCaptions(const std::array<TColumnKind<Kind, Row>, Count>& Kinds)
+    {
+        QStringList captions;
+        for (const TColumnKind<Kind, Row>& kind : Kinds)
+            captions.append(kind.Caption.toString());
+        return captions;
+    }
+
     bool IsEndUserMode() const { return endUserMode; }
     // Column i shows kind i with header settings of its own, Width pixels
     // wide; the column of GlyphKind gets a glyph cell, every other a text cell.
@@ -118,16 +151,32 @@ protected:
     virtual void TakeTableDialog(const TREditPropertiesOvcTableForm& Dialog,
                                  const TREditPropertiesOvcTableForm::TTableSettings& Settings) = 0;
 
-    // Bounds, row and paging settings, colours, grid, then one "column" per
-    // column from the left. SaveOwnColors adds a view's colours after
-    // "OddCellColor"; LoadOwnSetting takes an element no other name matches.
+    // One element of the layout file: its name, how its text reads, and the
+    // view's value (a switch as 0 or 1) through a getter and a setter.
+    struct TSetting
+    {
+        enum class TText { Integer, Boolean, Color };
+
+        QStringView Element;
+        TText Text;
+        std::function<int()> Get;
+        std::function<void(int)> Set;
+
+        QString Write() const;
+        // A colour text that is no colour throws, as TextToColor does.
+        void Read(QStringView ElementText) const;
+    };
+
+    // Bounds, the settings below, then one "column" per column from the left.
     void SaveSettings(QDomElement& Viewer) override;
     void LoadSetting(const QDomElement& Setting) override;
-    virtual void SaveOwnColors(QDomElement&) const {}
-    virtual void LoadOwnSetting(QStringView, const QString&) {}
+    // A view's own colours, written after "OddCellColor".
+    virtual std::vector<TSetting> OwnColors() { return {}; }
 
 private:
     void BuildPopupMenu();
+    // Row and paging settings, colours and grid, in the order they are written.
+    std::vector<TSetting> Settings(TOvcTable& Table);
 
     QStringList captions;
     XmlColumnNumber columnNumber;

@@ -3,17 +3,22 @@
 #include "platform/gui/TRStaticText.h"
 #include "support/DialogControls.h"
 #include "support/DialogScript.h"
+#include "views/layoutfile/ColorText.h"
+#include "views/layoutfile/ColumnXml.h"
+#include "views/layoutfile/XmlFunctions.h"
 #include "views/tables/TOvcTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +83,31 @@ struct Grid
     TRExtraColumnSettings& Settings(int position) { return *table.Column(position).ColumnObject(); }
 };
 
+// What Apply writes into a Grid's text column, by the names of the layout
+// elements: the column's element as the layout file holds it (a font's
+// values as "font.size" and so on) and the word wrap of the header row.
+QStringList Outcome(TREditPropertiesOvcTableColumnForm& Dialog)
+{
+    Grid grid;
+    Dialog.Apply(grid.table, Grid::TextColumn);
+    QDomDocument document;
+    QDomElement viewer = document.createElement(u"Viewer"_s);
+    XmlSaveColumn(grid.table, viewer, Grid::TextColumn);
+    QStringList outcome;
+    for (QDomElement value = viewer.firstChildElement().firstChildElement(); !value.isNull();
+         value = value.nextSiblingElement()) {
+        if (value.firstChildElement().isNull()) {
+            outcome.append(value.tagName() + u'=' + value.text());
+            continue;
+        }
+        for (QDomElement part = value.firstChildElement(); !part.isNull();
+             part = part.nextSiblingElement())
+            outcome.append(value.tagName() + u'.' + part.tagName() + u'=' + part.text());
+    }
+    outcome.append(u"headerWordWrap="_s + BooleanToXml(grid.table.LockedRowsCell().UseWordWrap));
+    return outcome;
+}
+
 // What the dialog lets the user choose, set as a user would: fonts and
 // colours through the buttons, answered by Script.
 void ChangeEverything(QDialog& dialog, DialogScript& script)
@@ -105,47 +135,89 @@ class tst_TREditPropertiesOvcTableColumnForm : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void controlsAsBuilt()
+    void captionsLeadToTheirSettings_data()
     {
-        TREditPropertiesOvcTableColumnForm dialog;
-        QCOMPARE(dialog.windowTitle(), u"Edit column properties: "_s);
-        QVERIFY(!dialog.parent());
-        QCOMPARE(FindControl<QGroupBox>(dialog, u"GroupBox1"_s).title(), u"Caption"_s);
-        QCOMPARE(FindControl<QGroupBox>(dialog, u"gbText"_s).title(), u"Cell text"_s);
-
-        const QList<std::pair<QString, QString>> labels{
-            {u"StaticText1"_s, u"Text:"_s},       {u"StaticText2"_s, u"Font:"_s},
-            {u"StaticText8"_s, u"Font color:"_s}, {u"StaticText3"_s, u"Color:"_s},
-            {u"StaticText5"_s, u"Align:"_s},      {u"StaticText4"_s, u"Font:"_s},
-            {u"StaticText9"_s, u"Font color:"_s}, {u"StaticText6"_s, u"Color:"_s},
-            {u"StaticText7"_s, u"Align:"_s}};
-        for (const auto& [name, caption] : labels)
-            QCOMPARE(FindControl<QLabel>(dialog, name).text(), caption);
-        for (const QString& name : {u"bHeaderFont"_s, u"bFontColor"_s, u"bHeaderColor"_s,
-                                    u"bCelltextFont"_s, u"bCellFontColor"_s, u"bCelltextColor"_s})
-            QCOMPARE(FindControl<QPushButton>(dialog, name).text(), u"..."_s);
-
-        const QStringList adjustments{u"Default"_s,      u"Top Left"_s,    u"Top Center"_s,
-                                      u"Top Right"_s,    u"Center Left"_s, u"Center"_s,
-                                      u"Center Right"_s, u"Bottom Left"_s, u"Bottom Center"_s,
-                                      u"Bottom Right"_s};
-        for (const QString& name : {u"cbHeadingAlign"_s, u"cbcellTextAlign"_s}) {
-            QComboBox& list = List(dialog, name);
-            QVERIFY(!list.isEditable());
-            QStringList items;
-            for (int i = 0; i < list.count(); ++i)
-                items.append(list.itemText(i));
-            QCOMPARE(items, adjustments);
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("caption");
+        // What the user does with the control the caption leads to, as
+        // WorkCaption takes it.
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("changed");
+        const QString caption = u"Caption"_s;
+        const QString cell = u"Cell text"_s;
+        const QString click = u"click"_s;
+        const QString beside = u"click beside"_s;
+        const QString fontColor = QString::number(0x563412);
+        const QString color = ColorToText(0x563412);
+        QTest::newRow("heading") << caption << u"Text:"_s << u"Driver"_s
+                                 << QStringList{u"caption=Driver"_s};
+        QTest::newRow("header font")
+            << caption << u"Font:"_s << beside << QStringList{u"header_font.size=23"_s};
+        QTest::newRow("header font colour") << caption << u"Font color:"_s << beside
+                                            << QStringList{u"header_font.color="_s + fontColor};
+        QTest::newRow("header colour")
+            << caption << u"Color:"_s << beside << QStringList{u"header_color="_s + color};
+        QTest::newRow("header word wrap")
+            << caption << u"word wrap"_s << click << QStringList{u"headerWordWrap=True"_s};
+        QTest::newRow("cell font")
+            << cell << u"Font:"_s << beside << QStringList{u"font.size=23"_s};
+        QTest::newRow("cell font colour")
+            << cell << u"Font color:"_s << beside << QStringList{u"font.color="_s + fontColor};
+        QTest::newRow("cell font colour from the sample")
+            << cell << u"Aa Bb Cc Dd Ee Ff Gg"_s << click
+            << QStringList{u"font.color="_s + fontColor};
+        QTest::newRow("cell colour")
+            << cell << u"Color:"_s << beside << QStringList{u"color="_s + color};
+        QTest::newRow("cell word wrap")
+            << cell << u"word wrap"_s << click << QStringList{u"word_wrap=False"_s};
+        // The lists hold the adjustments in the order of their layout names.
+        const QList<std::pair<QString, QString>> adjustments{
+            {u"Default"_s, u"otaDefault"_s},
+            {u"Top Left"_s, u"otaTopLeft"_s},
+            {u"Top Center"_s, u"otaTopCenter"_s},
+            {u"Top Right"_s, u"otaTopRight"_s},
+            {u"Center Left"_s, u"otaCenterLeft"_s},
+            {u"Center"_s, u"otaCenter"_s},
+            {u"Center Right"_s, u"otaCenterRight"_s},
+            {u"Bottom Left"_s, u"otaBottomLeft"_s},
+            {u"Bottom Center"_s, u"otaBottomCenter"_s},
+            {u"Bottom Right"_s, u"otaBottomRight"_s}};
+        for (const auto& [text, adjust] : adjustments) {
+            QTest::addRow("header %s", qPrintable(text))
+                << caption << u"Align:"_s << text << QStringList{u"header_align="_s + adjust};
+            QTest::addRow("cell %s", qPrintable(text))
+                << cell << u"Align:"_s << text << QStringList{u"align="_s + adjust};
         }
-        for (const QString& name : {u"cbHeadingWordwrap"_s, u"cbCelltextWordwrap"_s})
-            QCOMPARE(Box(dialog, name).text(), u"word wrap"_s);
-        QCOMPARE(CellSample(dialog).text(), u"Aa Bb Cc Dd Ee Ff Gg"_s);
-        QCOMPARE(CellSample(dialog).frameShape(), QFrame::Box);
+    }
+    // Each caption the user reads leads to the setting it names, and to no
+    // other, as the layout file holds it.
+    void captionsLeadToTheirSettings()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, caption);
+        QFETCH(QString, action);
+        QFETCH(QStringList, changed);
+        // Fonts that the font dialog gives back as they are: its answer
+        // changes their size only.
+        const QFont appFont = QApplication::font();
+        Grid grid;
+        grid.Settings(Grid::TextColumn).HeaderFont() = TRFont::FromQFont(appFont, Colors::clNavy);
+        grid.table.Column(Grid::TextColumn).StringCell()->Font =
+            TRFont::FromQFont(appFont, Colors::clMaroon);
+        TREditPropertiesOvcTableColumnForm dialog;
+        dialog.Fill(&grid.table, Grid::TextColumn);
+        const QStringList expected = WithChanges(Outcome(dialog), changed);
+        DialogScript script;
+        QFont font = appFont;
+        font.setPointSize(23);
+        script.Font = font;
+        script.Color = QColor(0x12, 0x34, 0x56);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-        auto& ok = FindControl<QPushButton>(dialog, u"BitBtn1"_s);
-        QCOMPARE(ok.text(), u"OK"_s);
-        QVERIFY(ok.isDefault());
-        QCOMPARE(FindControl<QPushButton>(dialog, u"BitBtn2"_s).text(), u"Cancel"_s);
+        QVERIFY(WorkCaption(dialog, group, caption, action).isVisible());
+
+        QCOMPARE(Outcome(dialog), expected);
     }
 
     void fillShowsTheColumn_data()

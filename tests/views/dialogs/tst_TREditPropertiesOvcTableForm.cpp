@@ -4,6 +4,8 @@
 #include "support/DialogControls.h"
 #include "support/DialogScript.h"
 #include "views/dialogs/TPBSpinEdit.h"
+#include "views/layoutfile/ColorText.h"
+#include "views/layoutfile/XmlFunctions.h"
 #include "views/tables/TOvcTable.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +44,28 @@ TRStaticText& Sample(QDialog& dialog, const QString& name)
 Settings SomeSettings()
 {
     return Settings{20, true, 3, true, 33, true, 0x000011, 0x00AA22, 0x000044, 0x00BB55};
+}
+
+// What OK would give, by the names of the layout elements: the settings read
+// back, the grid's colours and the line colour.
+QStringList Outcome(const TREditPropertiesOvcTableForm& Dialog)
+{
+    TOvcTable grid;
+    const Settings settings = Dialog.ReadBack(grid);
+    return {u"maxRowLimit="_s + QString::number(settings.maxRowLimit),
+            u"startingRow="_s + QString::number(settings.startingRow),
+            u"pageTime="_s + QString::number(settings.pageTime),
+            u"useAlternatingColors="_s + BooleanToXml(settings.useAlternatingColors),
+            u"EvenFontColor="_s + ColorToText(settings.EvenFontColor),
+            u"EvenCellColor="_s + ColorToText(settings.EvenCellColor),
+            u"OddFontColor="_s + ColorToText(settings.OddFontColor),
+            u"OddCellColor="_s + ColorToText(settings.OddCellColor),
+            u"LineColor="_s + ColorToText(Dialog.GetLineColor()),
+            u"showGrid="_s + BooleanToXml(settings.showGrid),
+            u"enablePaging="_s + BooleanToXml(settings.enablePaging),
+            u"color="_s + ColorToText(grid.ColorUnused()),
+            u"cellGridcolor="_s + ColorToText(grid.GridPenSet().NormalGrid.NormalColor),
+            u"headerGridcolor="_s + ColorToText(grid.GridPenSet().LockedGrid.NormalColor)};
 }
 
 const QStringList RowControls{
@@ -70,71 +95,73 @@ class tst_TREditPropertiesOvcTableForm : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void controlsAsBuilt()
+    void captionsLeadToTheirSettings_data()
     {
+        QTest::addColumn<bool>("lineColorVariant");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("caption");
+        // What the user does with the control the caption leads to, as
+        // WorkCaption takes it.
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("changed");
+        const QString picked = ColorToText(0x563412);
+        const auto row = [](const char* name, bool lineColorVariant, const QString& group,
+                            const QString& caption, const QString& action,
+                            const QStringList& changed) {
+            QTest::newRow(name) << lineColorVariant << group << caption << action << changed;
+        };
+        row("rows", false, u"rows"_s, u"number of rows:"_s, u"7"_s, {u"maxRowLimit=8"_s});
+        row("first row", false, u"rows"_s, u"first row"_s, u"4"_s, {u"startingRow=4"_s});
+        row("no limit", false, u"rows"_s, u"No limit is number of rows"_s, u"click"_s,
+            {u"maxRowLimit=0"_s, u"enablePaging=False"_s, u"startingRow=1"_s});
+        row("paging time", false, u"paging"_s, u"paging time"_s, u"9"_s, {u"pageTime=9"_s});
+        row("enable paging", false, u"paging"_s, u"enable paging"_s, u"click"_s,
+            {u"enablePaging=False"_s});
+        row("background", false, u"colors"_s, u"background Color:"_s, u"click beside"_s,
+            {u"color="_s + picked});
+        row("cell grid", false, u"colors"_s, u"cell grid Color:"_s, u"click beside"_s,
+            {u"cellGridcolor="_s + picked});
+        row("header grid", false, u"colors"_s, u"header grid Color:"_s, u"click beside"_s,
+            {u"headerGridcolor="_s + picked});
+        row("show grid", false, u"colors"_s, u"show grid"_s, u"click"_s, {u"showGrid=False"_s});
+        row("alternating", false, u"Alternating colors"_s, u"use alternating colors"_s, u"click"_s,
+            {u"useAlternatingColors=False"_s});
+        row("even font", false, u"even rows"_s, u"Font color:"_s, u"click beside"_s,
+            {u"EvenFontColor="_s + picked});
+        row("even cell", false, u"even rows"_s, u"Cell color:"_s, u"click beside"_s,
+            {u"EvenCellColor="_s + picked});
+        row("odd font", false, u"odd rows"_s, u"Font color:"_s, u"click beside"_s,
+            {u"OddFontColor="_s + picked});
+        row("odd cell", false, u"odd rows"_s, u"Cell color:"_s, u"click beside"_s,
+            {u"OddCellColor="_s + picked});
+        row("line color", true, u"line color"_s, u"line color:"_s, u"click beside"_s,
+            {u"LineColor="_s + picked});
+        row("rows of the line colour variant", true, u"rows"_s, u"number of rows:"_s, u"7"_s,
+            {u"maxRowLimit=8"_s});
+    }
+    // Each caption the user reads leads to the setting it names, and to no
+    // other.
+    void captionsLeadToTheirSettings()
+    {
+        QFETCH(bool, lineColorVariant);
+        QFETCH(QString, group);
+        QFETCH(QString, caption);
+        QFETCH(QString, action);
+        QFETCH(QStringList, changed);
         TREditPropertiesOvcTableForm dialog;
-        QCOMPARE(dialog.windowTitle(), QString());
-        QVERIFY(!dialog.parent());
+        ColouredGrid coloured;
+        dialog.Fill(SomeSettings(), &coloured.grid);
+        dialog.SetLineColor(Colors::clFuchsia);
+        if (lineColorVariant)
+            dialog.ShowLineColor();
+        const QStringList expected = WithChanges(Outcome(dialog), changed);
+        DialogScript script;
+        script.Color = QColor(0x12, 0x34, 0x56);
 
-        const QList<std::pair<QString, QString>> groups{
-            {u"GroupBox1"_s, u"rows"_s},      {u"gbPaging"_s, u"paging"_s},
-            {u"GroupBox3"_s, u"colors"_s},    {u"GroupBox4"_s, u"Alternating colors"_s},
-            {u"GroupBox5"_s, u"even rows"_s}, {u"GroupBox6"_s, u"odd rows"_s},
-            {u"gbColor"_s, u"line color"_s}};
-        for (const auto& [name, caption] : groups)
-            QCOMPARE(FindControl<QGroupBox>(dialog, name).title(), caption);
-        auto& alternating = FindControl<QGroupBox>(dialog, u"GroupBox4"_s);
-        QVERIFY(alternating.isAncestorOf(&FindControl<QGroupBox>(dialog, u"GroupBox5"_s)));
-        QVERIFY(alternating.isAncestorOf(&FindControl<QGroupBox>(dialog, u"GroupBox6"_s)));
-        QVERIFY(FindControl<QGroupBox>(dialog, u"gbColor"_s).isHidden());
-        QVERIFY(!FindControl<QGroupBox>(dialog, u"gbPaging"_s).isHidden());
+        QVERIFY(WorkCaption(dialog, group, caption, action).isVisibleTo(&dialog));
 
-        const QList<std::pair<QString, QString>> boxes{
-            {u"cbNoLimit"_s, u"No limit is number of rows"_s},
-            {u"cbEnablePaging"_s, u"enable paging"_s},
-            {u"cbShowGrid"_s, u"show grid"_s},
-            {u"cbUseAlternatingColors"_s, u"use alternating colors"_s}};
-        for (const auto& [name, caption] : boxes) {
-            QCOMPARE(Box(dialog, name).text(), caption);
-            QVERIFY(!Box(dialog, name).isChecked());
-        }
-
-        const QList<std::pair<QString, QString>> labels{
-            {u"l_spEditNumberOfRows"_s, u"number of rows:"_s},
-            {u"l_speditFirstRow"_s, u"first row"_s},
-            {u"l_spEditPageTime"_s, u"paging time"_s},
-            {u"StaticText6"_s, u"background Color:"_s},
-            {u"StaticText1"_s, u"cell grid Color:"_s},
-            {u"StaticText2"_s, u"header grid Color:"_s},
-            {u"StaticText3"_s, u"line color:"_s}};
-        for (const auto& [name, caption] : labels)
-            QCOMPARE(FindControl<QLabel>(dialog, name).text(), caption);
-
-        for (const QString& name :
-             {u"spEditNumberOfRows"_s, u"speditFirstRow"_s, u"spEditPageTime"_s}) {
-            TPBSpinEdit& field = Field(dialog, name);
-            QCOMPARE(field.MinValue(), 1);
-            QCOMPARE(field.MaxValue(), 1000);
-            QCOMPARE(field.text(), u"10"_s);
-            QVERIFY(field.isEnabled());
-        }
-
-        for (const QString& name :
-             {u"bCelltextColor"_s, u"bGridColor"_s, u"Button1"_s, u"bLineColor"_s,
-              u"bEvenFontColor"_s, u"bEvenCellColor"_s, u"bOddFontColor"_s, u"bOddCellColor"_s})
-            QCOMPARE(FindControl<QPushButton>(dialog, name).text(), u"..."_s);
-        for (const QString& name :
-             {u"stColor"_s, u"stGridColor"_s, u"stHeaderGridColor"_s, u"stLineColor"_s})
-            QCOMPARE(Sample(dialog, name).text(), QString());
-        for (const QString& side : {u"Even"_s, u"Odd"_s}) {
-            QCOMPARE(Sample(dialog, u"st"_s + side + u"FontColor"_s).text(), u"Font color:"_s);
-            QCOMPARE(Sample(dialog, u"st"_s + side + u"CellColor"_s).text(), u"Cell color:"_s);
-        }
-
-        auto& ok = FindControl<QPushButton>(dialog, u"BitBtn1"_s);
-        QCOMPARE(ok.text(), u"OK"_s);
-        QVERIFY(ok.isDefault());
-        QCOMPARE(FindControl<QPushButton>(dialog, u"BitBtn2"_s).text(), u"Cancel"_s);
+        QCOMPARE(GroupTitled(dialog, u"line color"_s).isVisibleTo(&dialog), lineColorVariant);
+        QCOMPARE(Outcome(dialog), expected);
     }
 
     void opensCentredOnTheScreen()

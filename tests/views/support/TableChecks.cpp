@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QPaintEvent>
+#include <QTest>
 
 QString CellString(const TOvcTable& Table, int Row, int Col)
 {
@@ -27,6 +28,35 @@ QStringList ColumnStrings(const TOvcTable& Table, int Col)
     return texts;
 }
 
+QStringList HeadedRow(const TOvcTable& Table, int Row)
+{
+    QStringList texts;
+    for (int col = 0; col < Table.ColCount(); ++col)
+        texts.append(Table.GetColumnHeading(col) + u": " + CellString(Table, Row, col));
+    return texts;
+}
+
+// Qt takes the drop position once the pointer has passed the middle of the
+// heading under it.
+void DragColumn(TOvcTable& Table, int From, int To)
+{
+    QHeaderView& header = *Table.horizontalHeader();
+    const auto spot = [&header](int Position, int Quarter) {
+        const int logical = header.logicalIndex(Position);
+        return QPoint(header.sectionViewportPosition(logical) +
+                          header.sectionSize(logical) * Quarter / 4,
+                      header.height() / 2);
+    };
+    const QPoint start = spot(From, 2);
+    const QPoint drop = spot(To, From < To ? 3 : 1);
+    QTest::mousePress(header.viewport(), Qt::LeftButton, {}, start);
+    const int step = From < To ? 5 : -5;
+    for (int x = start.x(); (drop.x() - x) * step > 0; x += step)
+        QTest::mouseMove(header.viewport(), QPoint(x, start.y()));
+    QTest::mouseMove(header.viewport(), drop);
+    QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, drop);
+}
+
 QRect CellRect(const TOvcTable& Table, int Row, int Col)
 {
     const int logical = Table.horizontalHeader()->logicalIndex(Col);
@@ -42,6 +72,13 @@ void FeedStandings(TRVelmoraInfo& Model, int Count)
         lines.append(u"$H," + QString::number(position) + u',' + key + u",3,\"00:01:00\"");
     }
     ApplyFeed(Model, lines);
+}
+
+bool PaintThrough(QWidget& Widget, const QRect& Rect)
+{
+    PaintLog log(&Widget);
+    Widget.update(Rect);
+    return QTest::qWaitFor([&log, &Rect] { return log.Painted.contains(Rect); }, 10000);
 }
 
 PaintLog::PaintLog(QWidget* Widget)

@@ -18,6 +18,9 @@ QString CellString(const TOvcTable& Table, int Row, int Col);
 int CellGlyph(const TOvcTable& Table, int Row, int Col);
 // The texts of column position Col in the data rows 1 to RowLimit() - 1.
 QStringList ColumnStrings(const TOvcTable& Table, int Col);
+// Each column's heading with the text of its cell in data row Row, as
+// "heading: text", from the left.
+QStringList HeadedRow(const TOvcTable& Table, int Row);
 // Column position Col of a new view of class View once Feed has reached its
 // model.
 template <class View>
@@ -28,12 +31,21 @@ QStringList ColumnAfterFeed(const QStringList& Feed, int Col)
     ApplyFeed(f.model, Feed);
     return ColumnStrings(*f.view->GetTable(), Col);
 }
+// Drags the heading at display position From and drops it on position To,
+// as a user does with the mouse; the table must allow column moves.
+void DragColumn(TOvcTable& Table, int From, int To);
 // Where data row Row, display position Col, lies in the table's viewport.
 QRect CellRect(const TOvcTable& Table, int Row, int Col);
 
 // Race positions 1 to Count held by "R1" to "R<Count>", and practice and
 // qualifying positions 1 to Count by the same competitors.
 void FeedStandings(TRVelmoraInfo& Model, int Count);
+
+// Asks Qt to repaint Rect of Widget, past any redraw lock of a table, and
+// waits until it has been painted; false when it never is. Qt handles the
+// events posted before first and paints what they asked for in the same
+// pass or earlier: afterwards nothing asked for before waits to be painted.
+bool PaintThrough(QWidget& Widget, const QRect& Rect);
 
 // Collects the regions that a widget paints.
 class PaintLog : public QObject

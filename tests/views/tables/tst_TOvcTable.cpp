@@ -1,6 +1,7 @@
 #include "views/tables/TOvcTable.h"
 
 #include "platform/gui/DialogSeam.h"
+#include "support/TableChecks.h"
 #include "views/Pictures.h"
 #include "views/layoutfile/ColumnXml.h"
 #include "views/tables/TOvcCellPainter.h"
@@ -76,6 +77,17 @@ struct LoggedTable
 private:
     QString buffer;
 };
+
+// A cell of the last row of a LoggedTable of four rows, which the checks
+// for repaints that should not come repaint by Qt's own means: once it is
+// painted, every repaint asked for before it has been done.
+constexpr Cell Marker{4, 0};
+
+bool PaintMarker(LoggedTable& Logged)
+{
+    return PaintThrough(*Logged.Table.viewport(),
+                        CellRect(Logged.Table, Marker.first, Marker.second));
+}
 
 QImage Shot(QWidget& Widget)
 {
@@ -185,30 +197,53 @@ private Q_SLOTS:
         QCOMPARE(logged.CellRect(1, 2).left(), 120);
     }
 
-    void exchangedColumnsKeepIdentityObjectAndCell()
+    void draggedColumnExchangesPlaces_data()
     {
-        LoggedTable logged(2, 3);
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("rightwards") << 0 << 4 << QList<int>{4, 1, 2, 3, 0, 5};
+        QTest::newRow("leftwards") << 5 << 1 << QList<int>{0, 5, 2, 3, 4, 1};
+        QTest::newRow("neighbours") << 2 << 3 << QList<int>{0, 1, 3, 2, 4, 5};
+    }
+
+    // The dragged column and the one it is dropped on exchange places with
+    // their identities, objects, cells and widths; every other column stays,
+    // and each position keeps its heading.
+    void draggedColumnExchangesPlaces()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, ids);
+        LoggedTable logged(2, 6);
         TOvcTable& table = logged.Table;
-        table.LockedRowsCell().Headings = {u"a"_s, u"b"_s, u"c"_s};
-        MakeGlyphCell(table, 2);
-        for (int i = 0; i < 3; ++i)
+        table.SetOptions(TOvcTblOption::otoAllowColMoves);
+        const QStringList headings{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s};
+        table.LockedRowsCell().Headings = headings;
+        MakeGlyphCell(table, from);
+        for (int i = 0; i < table.ColCount(); ++i)
             table.Column(i).SetColumnObject(std::make_unique<TRExtraColumnSettings>(i));
-        table.Column(0).SetWidth(30);
+        table.Column(from).SetWidth(45);
+        logged.Show(QSize(400, 100));
 
-        table.horizontalHeader()->swapSections(0, 2);
+        DragColumn(table, from, to);
 
-        QCOMPARE(ColumnIds(table), (QList<int>{2, 1, 0}));
-        QCOMPARE(table.Column(0).ColumnObject()->ColumnNumber(), 2);
-        QCOMPARE(table.Column(2).ColumnObject()->ColumnNumber(), 0);
-        QVERIFY(table.Column(0).GlyphCell());
-        QVERIFY(table.Column(2).StringCell());
-        QCOMPARE(table.Column(2).Width(), 30);
-        QCOMPARE(logged.CellRect(1, 2).width(), 30);
-        // The data follows the column; the headings stay with the positions.
-        QCOMPARE(std::get<QStringView>(table.CellData(1, 2)), u"1:0");
-        QCOMPARE(table.model()->index(0, 0).data().toString(), u"1:0"_s);
-        QCOMPARE(table.model()->headerData(0, Qt::Horizontal).toString(), u"c"_s);
-        QCOMPARE(table.IndexOfColumnId(0), 2);
+        QCOMPARE(ColumnIds(table), ids);
+        const QAbstractItemModel& model = *table.model();
+        for (int position = 0; position < table.ColCount(); ++position) {
+            const int logical = table.horizontalHeader()->logicalIndex(position);
+            QCOMPARE(model.headerData(logical, Qt::Horizontal).toString(), headings.at(position));
+            QCOMPARE(table.Column(position).ColumnObject()->ColumnNumber(), ids.at(position));
+            // The glyph cell went with the dragged column and shows no text.
+            const QString data =
+                position == to ? QString() : u"1:"_s + QString::number(ids.at(position));
+            QCOMPARE(model.index(0, logical).data().toString(), data);
+        }
+        QVERIFY(table.Column(to).GlyphCell());
+        QVERIFY(table.Column(from).StringCell());
+        QCOMPARE(table.Column(to).Width(), 45);
+        QCOMPARE(logged.CellRect(1, to).width(), 45);
+        QCOMPARE(table.IndexOfColumnId(from), to);
         QCOMPARE(table.IndexOfColumnId(7), -1);
     }
 
@@ -443,9 +478,10 @@ private Q_SLOTS:
 
         // Nothing changed since the first paint.
         table.InvalidateChangedCells();
-        QTest::qWait(200);
-        QVERIFY(logged.AttributesAsked.empty());
+        QVERIFY(PaintMarker(logged));
+        QCOMPARE(logged.AttributesAsked, std::set<Cell>{Marker});
 
+        logged.Forget();
         asks = 0;
         changed = u"new"_s;
         table.InvalidateChangedCells();
@@ -457,8 +493,8 @@ private Q_SLOTS:
 
         logged.Forget();
         table.InvalidateChangedCells();
-        QTest::qWait(200);
-        QVERIFY(logged.AttributesAsked.empty());
+        QVERIFY(PaintMarker(logged));
+        QCOMPARE(logged.AttributesAsked, std::set<Cell>{Marker});
 
         // A paint by other means shows a change that no look saw; the change
         // back is still repainted.
@@ -483,8 +519,9 @@ private Q_SLOTS:
         table.LockRedraw();
         table.InvalidateRow(1);
         table.UnlockRedraw();
-        QTest::qWait(200);
-        QVERIFY(logged.DataAsked.empty());
+        QVERIFY(PaintMarker(logged));
+        QCOMPARE(logged.DataAsked, std::set<Cell>{Marker});
+        logged.Forget();
         table.UnlockRedraw();
         QTRY_VERIFY_WITH_TIMEOUT(!logged.DataAsked.empty(), 10000);
         QCOMPARE(logged.DataAsked, (std::set<Cell>{{1, 0}, {1, 1}, {1, 2}}));
@@ -493,10 +530,12 @@ private Q_SLOTS:
         table.LockRedraw();
         logged.Forget();
         table.InvalidateRow(2);
-        QTest::qWait(200);
-        QVERIFY(logged.DataAsked.empty());
+        QVERIFY(PaintMarker(logged));
+        QCOMPARE(logged.DataAsked, std::set<Cell>{Marker});
+        logged.Forget();
         table.UnlockRedraw();
         QTRY_VERIFY_WITH_TIMEOUT(!logged.DataAsked.empty(), 10000);
+        QCOMPARE(logged.DataAsked, (std::set<Cell>{{2, 0}, {2, 1}, {2, 2}}));
     }
 
     void cellDataFitsTheCell()

@@ -81,13 +81,7 @@ private Q_SLOTS:
         QVERIFY(table.DisplayOnly());
         QCOMPARE(table.ColorUnused(), Colors::clWhite);
         QCOMPARE(table.DefaultRowHeight(), TableLimits::NewRowHeight);
-        QCOMPARE(
-            table.LockedRowsCell().Headings,
-            (QStringList{u"position"_s, u"best lap"_s, u"best laptime"_s, u"registration number"_s,
-                         u"competitor number"_s, u"transponder number"_s, u"full name"_s,
-                         u"first name"_s, u"last name"_s, u"nationality"_s,
-                         u"additional information"_s, u"class number"_s, u"class description"_s,
-                         u"laps"_s, u"lap time"_s, u"total time"_s}));
+        QCOMPARE(table.ColCount(), 16);
         for (int i = 0; i < table.ColCount(); ++i) {
             QCOMPARE(table.Column(i).ColumnId(), i);
             QCOMPARE(table.Column(i).ColumnObject()->ColumnNumber(), i);
@@ -186,6 +180,7 @@ private Q_SLOTS:
         QTEST(CellString(f.Table(), 1, 2), "text");
     }
 
+    // Each heading stands over the data it names.
     void competitorColumns()
     {
         Crossings f;
@@ -196,14 +191,17 @@ private Q_SLOTS:
                    u"$J,\"A\",\"00:01:06.1\",\"00:20:05.250\""_s});
         f.model.AddPassing(u"NEW"_s, 60000000, 120000000);
 
-        QStringList known, unknown;
-        for (int col = 0; col < f.Table().ColCount(); ++col) {
-            known.append(CellString(f.Table(), 1, col));
+        QCOMPARE(HeadedRow(f.Table(), 1),
+                 (QStringList{u"position: -1"_s, u"best lap: 7"_s, u"best laptime:  1:05.042"_s,
+                              u"registration number: A"_s, u"competitor number: 17"_s,
+                              u"transponder number: 4711"_s, u"full name: Ann Berg"_s,
+                              u"first name: Ann"_s, u"last name: Berg"_s, u"nationality: SWE"_s,
+                              u"additional information: Team X"_s, u"class number: 3"_s,
+                              u"class description: Open"_s, u"laps: 12"_s, u"lap time:  1:06.100"_s,
+                              u"total time: 20:05.250"_s}));
+        QStringList unknown;
+        for (int col = 0; col < f.Table().ColCount(); ++col)
             unknown.append(CellString(f.Table(), 2, col));
-        }
-        QCOMPARE(known, (QStringList{u"-1"_s, u"7"_s, u" 1:05.042"_s, u"A"_s, u"17"_s, u"4711"_s,
-                                     u"Ann Berg"_s, u"Ann"_s, u"Berg"_s, u"SWE"_s, u"Team X"_s,
-                                     u"3"_s, u"Open"_s, u"12"_s, u" 1:06.100"_s, u"20:05.250"_s}));
         QCOMPARE(unknown, (QStringList{QString(), u"-"_s, u"-"_s, u"NEW"_s, QString(), QString(),
                                        QString(), QString(), QString(), QString(), QString(),
                                        u"-"_s, QString(), u"-"_s, u" 1:00.000"_s, u" 2:00.000"_s}));
@@ -236,13 +234,15 @@ private Q_SLOTS:
         Crossings f;
         f.Pass(2);
         f.Show();
-        // Whatever was waiting to be looked at and painted has been.
+        QWidget& cells = *f.Table().viewport();
+        const QRect marker = CellRect(f.Table(), 5, PositionCol);
         GetDistributor(ChannelName::RaceInfo)->Distribute(&f.model);
-        QTest::qWait(200);
-        PaintLog log(f.Table().viewport());
+        // Whatever was waiting to be looked at and painted has been.
+        QVERIFY(PaintThrough(cells, marker));
+        PaintLog log(&cells);
         GetDistributor(ChannelName::PQInfo)->Distribute(&f.model);
-        QTest::qWait(200);
-        QCOMPARE(log.Paints, 0);
+        QVERIFY(PaintThrough(cells, marker));
+        QCOMPARE(log.Painted, QRegion(marker));
 
         ApplyFeed(f.model, {u"$G,1,\"C2\",5,\"00:05:00\""_s});
         QTRY_VERIFY_WITH_TIMEOUT(log.Painted.contains(CellRect(f.Table(), 2, LapsCol)), 10000);

@@ -106,13 +106,6 @@ private Q_SLOTS:
         QCOMPARE(table.LockedCols(), 0);
         QCOMPARE(table.DefaultRowHeight(), 28);
         QVERIFY(!table.LockedRowsCell().ShowLetters);
-        QCOMPARE(
-            table.LockedRowsCell().Headings,
-            (QStringList{u"position"_s, u"mark"_s, u"competitor number"_s, u"full name"_s,
-                         u"first name"_s, u"last name"_s, u"nationality"_s, u"class description"_s,
-                         u"laps"_s, u"diff"_s, u"lap time"_s, u"best laptime"_s, u"best lap"_s,
-                         u"total time"_s, u"speed"_s, u"registration number"_s,
-                         u"transponder number"_s, u"additional information"_s, u"class number"_s}));
         QCOMPARE(table.ColCount(), 19);
         for (int i = 0; i < table.ColCount(); ++i) {
             const TOvcTableColumn& column = table.Column(i);
@@ -275,6 +268,7 @@ private Q_SLOTS:
         QVERIFY(!log.Painted.intersects(CellRect(table, 1, 3)));
     }
 
+    // Each heading stands over the data it names.
     void everyKindOfOneRow()
     {
         ViewFixture<TRViewRaceInfo> f;
@@ -287,13 +281,14 @@ private Q_SLOTS:
                    u"$J,\"R1\",\"00:01:06.1\",\"00:20:05.250\""_s});
         const TOvcTable& table = *f.view->GetTable();
 
-        QStringList texts;
-        for (int col = 0; col < table.ColCount(); ++col)
-            texts.append(CellString(table, 1, col));
-        QCOMPARE(texts, (QStringList{u"1"_s, QString(), u"17"_s, u"Ann Berg"_s, u"Ann"_s, u"Berg"_s,
-                                     u"SWE"_s, u"Open"_s, u"12"_s, QString(), u" 1:06.100"_s,
-                                     u" 1:05.042"_s, u"7"_s, u"20:05.250"_s, u"138.37"_s, u"R1"_s,
-                                     u"4711"_s, u"Team X"_s, u"3"_s}));
+        QCOMPARE(HeadedRow(table, 1),
+                 (QStringList{u"position: 1"_s, u"mark: "_s, u"competitor number: 17"_s,
+                              u"full name: Ann Berg"_s, u"first name: Ann"_s, u"last name: Berg"_s,
+                              u"nationality: SWE"_s, u"class description: Open"_s, u"laps: 12"_s,
+                              u"diff: "_s, u"lap time:  1:06.100"_s, u"best laptime:  1:05.042"_s,
+                              u"best lap: 7"_s, u"total time: 20:05.250"_s, u"speed: 138.37"_s,
+                              u"registration number: R1"_s, u"transponder number: 4711"_s,
+                              u"additional information: Team X"_s, u"class number: 3"_s}));
         QCOMPARE(CellGlyph(table, 1, MarkCol), Glyphs::Dot);
     }
 
@@ -394,9 +389,9 @@ private Q_SLOTS:
         Standings f(5);
         f.Show();
         TOvcTable& table = f.Table();
-        // Whatever was waiting to be looked at and painted has been.
         GetDistributor(ChannelName::MonitorInfo)->Distribute(&f.model);
-        QTest::qWait(200);
+        // Whatever was waiting to be looked at and painted has been.
+        QVERIFY(PaintThrough(*table.viewport(), CellRect(table, 1, PositionCol)));
         PaintLog cells(table.viewport());
         PaintLog header(table.horizontalHeader()->viewport());
 

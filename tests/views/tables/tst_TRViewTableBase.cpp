@@ -316,7 +316,7 @@ private Q_SLOTS:
     void saveLoadRoundTrip()
     {
         QFETCH(QString, kind);
-        TableView source(kind);
+        TableView source(kind, false);
         LoadViewer(*source.view,
                    u"<left>-3</left><top>7</top><width>321</width><height>123</height>"
                    u"<maxRowLimit>6</maxRowLimit><startingRow>4</startingRow>"
@@ -336,7 +336,8 @@ private Q_SLOTS:
                    u"</header_font><caption>No. &amp; name</caption>"
                    u"<header_color>clGray</header_color>"
                    u"<header_align>otaBottomRight</header_align></column>"_s);
-        source.Table().horizontalHeader()->moveSection(0, 3);
+        source.Show();
+        DragColumn(source.Table(), 0, 3);
         const QDomDocument saved = SaveViewer(*source.view);
 
         TableView target(kind);
@@ -347,8 +348,10 @@ private Q_SLOTS:
         QCOMPARE(target.view->GetPageTime(), 9);
         QCOMPARE(target.Table().geometry(), QRect(-3, 7, 321, 123));
         QCOMPARE(target.Table().GetColumnHeading(2), u"No. & name"_s);
-        // The hidden column moved to position 1 with the others.
-        QVERIFY(target.Table().Column(1).Hidden());
+        // The dragged column and the one it was dropped on exchanged places;
+        // the hidden column between them stayed.
+        QVERIFY(target.Table().Column(2).Hidden());
+        QCOMPARE(target.Table().Column(0).ColumnId(), 3);
         QCOMPARE(target.Table().Column(3).ColumnId(), 0);
     }
 
