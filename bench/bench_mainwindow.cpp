@@ -15,6 +15,7 @@
 
 #include "platform/SettingsStore.h"
 #include "shell/TVarlixMonitorMainForm.h"
+#include "support/IsolatedNetwork.h"
 #include "support/Measuring.h"
 #include "support/PaintWatch.h"
 #include "support/ProcessStatus.h"
@@ -317,6 +318,8 @@ BENCHMARK(BM_ProgramLongSession)->Iterations(1)->UseManualTime()->Unit(benchmark
 
 int main(int argc, char** argv)
 {
+    if (!OnlyLoopbackIsUp(argv[0]))
+        return 1;
     QTemporaryDir settings;
     return RunWidgetBenchmarks(argc, argv,
                                [&] { SettingsStore::SetFolderForTests(settings.path()); });

@@ -21,6 +21,7 @@
 #include "racedata/TRVelmoraInfo.h"
 #include "shell/TRLayoutSwitcher.h"
 #include "shell/TVarlixMonitorMainForm.h"
+#include "support/IsolatedNetwork.h"
 #include "support/LoopbackPeer.h"
 #include "support/Measuring.h"
 #include "support/PaintWatch.h"
@@ -446,6 +447,8 @@ BENCHMARK(BM_FeedFlood)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond
 
 int main(int argc, char** argv)
 {
+    if (!OnlyLoopbackIsUp(argv[0]))
+        return 1;
     // One screen of 1920 x 1080 for the offscreen platform.
     QTemporaryDir folder;
     const QString screens = folder.filePath(QStringLiteral("screens.json"));

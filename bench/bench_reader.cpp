@@ -8,6 +8,7 @@
 #include "racedata/TRVelmoraInfo.h"
 #include "racedata/TRVelmoraInfoReader.h"
 #include "support/FeedSession.h"
+#include "support/IsolatedNetwork.h"
 #include "support/LoopbackPeer.h"
 #include "support/ProcessStatus.h"
 
@@ -123,6 +124,8 @@ BENCHMARK(BM_ReaderFloodWithoutLineEnds)
 
 int main(int argc, char** argv)
 {
+    if (!OnlyLoopbackIsUp(argv[0]))
+        return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
