@@ -1,5 +1,6 @@
 #include "views/layoutfile/ColumnXml.h"
 
+#include "foundation/TextCompare.h"
 #include "views/Pictures.h"
 #include "views/layoutfile/ColorText.h"
 #include "views/layoutfile/XmlFunctions.h"
@@ -47,33 +48,33 @@ void LoadColumnValue(TOvcTable& Table, int Position, const QDomElement& Value, X
     TRExtraColumnSettings* settings = column.ColumnObject();
     const QString name = Value.tagName();
     const QString text = Value.text();
-    if (SameTextLocale(name, u"number")) {
+    if (IsSameText(name, u"number")) {
         LoadNumber(Table, Position, XmlToInteger(text), Rule);
-    } else if (SameTextLocale(name, u"visible")) {
+    } else if (IsSameText(name, u"visible")) {
         column.SetHidden(!XmlToBoolean(text));
-    } else if (SameTextLocale(name, u"width")) {
+    } else if (IsSameText(name, u"width")) {
         column.SetWidth(XmlToInteger(text));
-    } else if (SameTextLocale(name, u"font")) {
+    } else if (IsSameText(name, u"font")) {
         if (textCell)
             XmlLoadFont(Value, textCell->Font);
-    } else if (SameTextLocale(name, u"word_wrap")) {
+    } else if (IsSameText(name, u"word_wrap")) {
         if (textCell)
             textCell->UseWordWrap = XmlToBoolean(text);
-    } else if (SameTextLocale(name, u"color")) {
+    } else if (IsSameText(name, u"color")) {
         if (cell)
             cell->Color = TextToColor(text);
-    } else if (SameTextLocale(name, u"align")) {
+    } else if (IsSameText(name, u"align")) {
         if (const std::optional<TOvcTblAdjust> adjust = StrToAdjustment(text); cell && adjust)
             cell->Adjust = *adjust;
-    } else if (SameTextLocale(name, u"header_font")) {
+    } else if (IsSameText(name, u"header_font")) {
         if (settings)
             XmlLoadFont(Value, settings->HeaderFont());
-    } else if (SameTextLocale(name, u"caption")) {
+    } else if (IsSameText(name, u"caption")) {
         SetHeading(Table, Position, text);
-    } else if (SameTextLocale(name, u"header_color")) {
+    } else if (IsSameText(name, u"header_color")) {
         if (settings)
             settings->SetHeaderColor(TextToColor(text));
-    } else if (SameTextLocale(name, u"header_align")) {
+    } else if (IsSameText(name, u"header_align")) {
         if (const std::optional<TOvcTblAdjust> adjust = StrToAdjustment(text); settings && adjust)
             settings->SetHeaderAdjust(*adjust);
     }
@@ -111,7 +112,7 @@ void XmlLoadColumn(TOvcTable& Table, const QDomElement& ColumnElement, XmlColumn
     int position = -1;
     for (QDomElement child = ColumnElement.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        if (SameTextLocale(child.tagName(), u"position"))
+        if (IsSameText(child.tagName(), u"position"))
             position = XmlToInteger(child.text());
         else if (position >= 0 && position < Table.ColCount())
             LoadColumnValue(Table, position, child, Number);

@@ -24,7 +24,7 @@ enum class XmlColumnNumber { ReplacesCell, IdOnly };
 void XmlSaveColumn(const TOvcTable& Table, QDomElement& ParentElement, int Index);
 // Applies a "column" element. Children before any "position", and those of a
 // position outside the table's columns, are skipped; names are compared by
-// SameTextLocale and unknown names skipped. A colour text that is no colour
+// IsSameText and unknown names skipped. A colour text that is no colour
 // raises Exception, leaving what was applied before it.
 void XmlLoadColumn(TOvcTable& Table, const QDomElement& ColumnElement,
                    XmlColumnNumber Number = XmlColumnNumber::ReplacesCell);

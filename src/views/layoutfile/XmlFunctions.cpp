@@ -119,7 +119,7 @@ int XmlToExtent(QStringView Text)
 
 bool XmlToBoolean(QStringView Text)
 {
-    return SameTextLocale(Text, u"true");
+    return IsSameText(Text, u"true");
 }
 
 QString BooleanToXml(bool Value)

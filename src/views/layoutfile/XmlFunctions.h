@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/TextCompare.h"
 #include "platform/gui/TAlignment.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TRFont.h"
@@ -36,10 +35,6 @@ std::optional<TAlignment> StrToAlignment(QStringView Name);
 QString AdjustmentToStr(TOvcTblAdjust Adjustment);
 // The adjustment of that name, ASCII case ignored; nothing for any other text.
 std::optional<TOvcTblAdjust> StrToAdjustment(QStringView Name);
-
-// The layout files' name for IsSameText (the table views' element names, the
-// children of "column", the boolean values).
-inline constexpr auto& SameTextLocale = IsSameText;
 
 // An integer value: 0 for a text that is not an integer.
 int XmlToInteger(QStringView Text);

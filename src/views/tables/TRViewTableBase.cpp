@@ -3,6 +3,7 @@
 #include "platform/gui/DialogSeam.h"
 #include "platform/gui/TRPanel.h"
 #include "racedata/TRVelmoraInfo.h"
+#include "foundation/TextCompare.h"
 #include "views/PersonNames.h"
 #include "views/dialogs/TREditPropertiesOvcTableColumnForm.h"
 #include "views/layoutfile/ColorText.h"
@@ -257,12 +258,12 @@ void TRViewTableBase::LoadSetting(const QDomElement& Setting)
     if (!table || XmlLoadBound(Setting, *table))
         return;
     const QString name = Setting.tagName();
-    if (SameTextLocale(name, u"column")) {
+    if (IsSameText(name, u"column")) {
         XmlLoadColumn(*table, Setting, columnNumber);
         return;
     }
     for (const TSetting& setting : Settings(*table)) {
-        if (SameTextLocale(name, setting.Element)) {
+        if (IsSameText(name, setting.Element)) {
             setting.Read(Setting.text());
             return;
         }

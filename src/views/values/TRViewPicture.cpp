@@ -43,18 +43,15 @@ void TRViewPicture::SetFileName(const QString& Name)
     const qsizetype folderEnd =
         std::max({Name.lastIndexOf(u'\\'), Name.lastIndexOf(u':'), Name.lastIndexOf(u'/')});
     const QString name = Name.mid(folderEnd + 1);
-    TRPictureLabel* picture = Picture();
-    if (!picture) {
-        fileName = name;
-        return;
+    if (TRPictureLabel* picture = Picture()) {
+        const QString path = GetProgramRootDir() + name;
+        const QPixmap shown = name.isEmpty() || !QFileInfo(path).isFile()
+                                  ? LoadPicture(PictureId::EmptyImage)
+                                  : QPixmap::fromImage(ReadPictureFile(path));
+        picture->SetPicture(shown, name);
+        picture->update();
     }
-    const QString path = GetProgramRootDir() + name;
-    const QPixmap shown = name.isEmpty() || !QFileInfo(path).isFile()
-                              ? LoadPicture(PictureId::EmptyImage)
-                              : QPixmap::fromImage(ReadPictureFile(path));
     fileName = name;
-    picture->SetPicture(shown, fileName);
-    picture->update();
 }
 
 void TRViewPicture::PropertiesClick()
