@@ -29,8 +29,12 @@ void ShowBox(const QString& Text)
     // The program's texts break lines with a bare CR, which Qt does not lay out.
     QString laidOut = Text;
     laidOut.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
-                             laidOut);
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), laidOut,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    // Messages carry addresses from the network and values from layout files,
+    // which are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void ShowMessageBox(const QString& Text)

@@ -53,6 +53,30 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 3);
     }
 
+    // Texts from the feed and from layout files may look like markup; the box
+    // shows them as they are.
+    void markupShowsAsText()
+    {
+        const QString message = u"Connect to <b>10.0.0.7</b> failed because: <img src=x> & co"_s;
+        QString shownText;
+        Qt::TextFormat shownFormat = Qt::AutoText;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+            const QList<QMessageBox*> open = OpenBoxes();
+            if (open.isEmpty())
+                return;
+            shownText = open.first()->text();
+            shownFormat = open.first()->textFormat();
+            open.first()->accept();
+        });
+        closer.start(20);
+
+        ModalDialogs::ShowMessage(message);
+
+        QCOMPARE(shownText, message);
+        QCOMPARE(shownFormat, Qt::PlainText);
+    }
+
 private:
     static QList<QMessageBox*> OpenBoxes()
     {
