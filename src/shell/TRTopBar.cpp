@@ -20,10 +20,14 @@ constexpr int IconTop = 42;
 constexpr int ModeTop = 40;
 } // namespace Place
 
-QLabel* CreateImage(QWidget* Parent, const QString& Name, PictureId Picture)
+// A picture of the bar; Description is what a screen reader says of it, and
+// the pictures that only decorate (right logo, filler tile) have none.
+QLabel* CreateImage(QWidget* Parent, const QString& Name, PictureId Picture,
+                    const QString& Description = QString())
 {
     auto* image = new QLabel(Parent);
     image->setObjectName(Name);
+    image->setAccessibleName(Description);
     image->setPixmap(LoadPicture(Picture));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->resize(image->pixmap().size());
@@ -60,10 +64,13 @@ TRTopBar::TRTopBar(QWidget* Window, TRPanel* pCentral, TRunNameSource RunName)
     , iRight(CreateImage(pTop, QStringLiteral("iRight"), PictureId::RightLogo))
     , lMode(CreateLabel(pTop, QStringLiteral("lMode"),
                         PixelFont(QStringLiteral("Verdana"), 13, false)))
-    , iNotConnected(CreateImage(pTop, QStringLiteral("iNotConnected"), PictureId::NotConnected))
-    , iConnected(CreateImage(pTop, QStringLiteral("iConnected"), PictureId::Connected))
+    , iNotConnected(CreateImage(pTop, QStringLiteral("iNotConnected"), PictureId::NotConnected,
+                                QStringLiteral("not connected to the timing computer")))
+    , iConnected(CreateImage(pTop, QStringLiteral("iConnected"), PictureId::Connected,
+                             QStringLiteral("connected to the timing computer")))
     , Image3(CreateImage(pTop, QStringLiteral("Image3"), PictureId::FillerTile))
-    , iLeft(CreateImage(pTop, QStringLiteral("iLeft"), PictureId::LeftLogo))
+    , iLeft(CreateImage(pTop, QStringLiteral("iLeft"), PictureId::LeftLogo,
+                        QStringLiteral("Varlix live timing display")))
     , lRun(CreateLabel(pTop, QStringLiteral("lRun"),
                        PixelFont(QStringLiteral("Franklin Gothic Book"), 19, true)))
     , runName(std::move(RunName))

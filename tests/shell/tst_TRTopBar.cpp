@@ -211,6 +211,10 @@ void tst_TRTopBar::connectionIcon()
         QVERIFY(shown->isVisible());
         QVERIFY((isConnected ? notConnected : connected)->isHidden());
         QCOMPARE(f.bar->GetPanel()->children().constLast(), shown);
+        // A screen reader tells the state the icon shows.
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name),
+                 isConnected ? u"connected to the timing computer"
+                             : u"not connected to the timing computer");
     }
 }
 
