@@ -300,7 +300,7 @@ void TVarlixMonitorMainForm::ConnectMenus()
     on(menus->actEditEnd, [this] { editMode->EndEdit(); });
     on(menus->actEditRemove, [this] { RemoveSelectedView(); });
     for (const auto& [action, className] : menus->GetAddActions())
-        on(action, [this, className] { AddView(className); });
+        on(action, [this, name = className] { AddView(name); });
     on(menus->actLoadView, [this] { LoadViewFromFile(); });
     on(menus->ActClearView, [this] { ClearView(); });
     on(menus->actSaveView, [this] { SaveViewToFile(); });
