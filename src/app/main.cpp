@@ -22,8 +22,12 @@
 namespace {
 const QString Title = QStringLiteral("Varlix Monitor");
 
-int Run(TRApplication& App)
+// The start up to the main window on the screen. Errors of the start wait
+// until the window shows, so that their message boxes stand over the running
+// display instead of holding the start.
+std::unique_ptr<TVarlixMonitorMainForm> ShowMainForm(TRApplication& App)
 {
+    const THeldErrors heldUntilShown;
     auto splash = std::make_unique<TRSplashScreen>();
     splash->show();
     QCoreApplication::processEvents();
@@ -44,6 +48,12 @@ int Run(TRApplication& App)
     splash.reset();
 
     mainForm->show();
+    return mainForm;
+}
+
+int Run(TRApplication& App)
+{
+    auto mainForm = ShowMainForm(App);
     const int result = TRApplication::exec();
     mainForm.reset();
     return result;

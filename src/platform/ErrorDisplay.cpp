@@ -6,7 +6,17 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace {
+// The errors held back while a THeldErrors lives; empty when none lives.
+std::optional<std::vector<std::exception_ptr>>& Held()
+{
+    static std::optional<std::vector<std::exception_ptr>> held;
+    return held;
+}
+
 QString MessageOf(std::exception_ptr Error)
 {
     try {
@@ -26,6 +36,10 @@ void ShowException(std::exception_ptr Error) noexcept
     if (!Error)
         return;
     try {
+        if (auto& held = Held()) {
+            held->push_back(Error);
+            return;
+        }
         ModalDialogs::ShowMessage(MessageOf(Error));
     } catch (...) {
         // Showing the error failed as well; there is nobody left to tell.
@@ -45,4 +59,17 @@ void ShowExceptionLater(std::exception_ptr Error) noexcept
     } catch (...) {
         // Not even the call could be queued; there is nobody left to tell.
     }
+}
+
+THeldErrors::THeldErrors()
+{
+    Held().emplace();
+}
+
+THeldErrors::~THeldErrors()
+{
+    const std::vector<std::exception_ptr> errors = std::move(*Held());
+    Held().reset();
+    for (const std::exception_ptr& error : errors)
+        ShowExceptionLater(error);
 }

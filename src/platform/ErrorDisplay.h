@@ -14,6 +14,19 @@ void ShowException(std::exception_ptr Error) noexcept;
 // there is no application object.
 void ShowExceptionLater(std::exception_ptr Error) noexcept;
 
+// While an object of this class lives, the errors shown wait; they are shown
+// in order once the event loop is back after it has gone. The start-up holds
+// them until the main window shows, so that no message box stands over the
+// splash and holds the start until someone answers it. One at a time.
+class THeldErrors
+{
+public:
+    THeldErrors();
+    ~THeldErrors();
+    THeldErrors(const THeldErrors&) = delete;
+    THeldErrors& operator=(const THeldErrors&) = delete;
+};
+
 using TErrorDisplay = void (*)(std::exception_ptr Error) noexcept;
 
 // Runs Handler at the edge of an event handler: an error it raises is shown by

@@ -157,7 +157,12 @@ QJsonObject SettingsStore::Load(const QString& FailureMessage) const
 void SettingsStore::Write(const QString& Name, const QJsonObject& Entry)
 {
     QJsonObject values = Load(SetFailure(Name));
-    values.insert(StoredName(values, Name), Entry);
+    const QString storedName = StoredName(values, Name);
+    // The same value again leaves the file alone, so that a store that cannot
+    // be written keeps working for what it already holds.
+    if (values.value(storedName) == Entry)
+        return;
+    values.insert(storedName, Entry);
 
     QSaveFile file(Path);
     const bool written = QDir().mkpath(QFileInfo(Path).path()) && file.open(QIODevice::WriteOnly) &&

@@ -10,9 +10,12 @@
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr quint16 FeedPort = 50000;
@@ -40,6 +43,8 @@ class tst_VarlixMonitor_netns : public QObject
 
 private Q_SLOTS:
     void runsFedByTheFeed();
+    void startIsNotHeldByItsMessageBox_data();
+    void startIsNotHeldByItsMessageBox();
 };
 
 void tst_VarlixMonitor_netns::runsFedByTheFeed()
@@ -104,6 +109,64 @@ void tst_VarlixMonitor_netns::runsFedByTheFeed()
     QVERIFY2(!errors.contains(u"EventDistributor not empty: "), qPrintable(errors));
     // The exit command closed the feed connection.
     QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, ExitMs);
+}
+
+void tst_VarlixMonitor_netns::startIsNotHeldByItsMessageBox_data()
+{
+    QTest::addColumn<bool>("brokenLayout");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("start layout cut short")
+        << true << QStringLiteral("Parser error. Line 3, column 0: Premature end of document.");
+    QTest::newRow("settings folder cannot be made")
+        << false << QStringLiteral("Failed to set data for 'MonitorNumber'");
+}
+
+// An error of the start is shown once the window is up: the top bar and the
+// feed's run name show while its box is still open, and the feed goes on
+// behind it.
+void tst_VarlixMonitor_netns::startIsNotHeldByItsMessageBox()
+{
+    QFETCH(bool, brokenLayout);
+    QFETCH(QString, message);
+    QTemporaryDir layouts;
+    QVERIFY(layouts.isValid());
+    const QString layout = layouts.filePath(QStringLiteral("Q-Cut short.xml"));
+    QFile file(layout);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<view>\n<Viewer><className>ViewLabel</className>\n");
+    file.close();
+    QTcpServer server;
+    QVERIFY2(server.listen(QHostAddress::LocalHost, FeedPort), qPrintable(server.errorString()));
+
+    const QJsonObject settings =
+        brokenLayout ? QJsonObject{{QStringLiteral("lastXmlFilePrefix"), StringSetting(u"Q"_s)},
+                                   {QStringLiteral("lastLoadedXmlFile_Q"), StringSetting(layout)}}
+                     : QJsonObject();
+    RunningProgram monitor(RunningProgram::Display(), QSize(1280, 800), settings, {},
+                           brokenLayout ? RunningProgram::TSettingsFolder::Writable
+                                        : RunningProgram::TSettingsFolder::Unwritable);
+    QVERIFY(monitor.Started());
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), StartMs);
+    QTcpSocket* peer = server.nextPendingConnection();
+    peer->write("$B,4,\"Endurance Race 3 Hours [R]\"\r\n");
+    LiveFeed feed(peer);
+
+    QTRY_COMPARE_WITH_TIMEOUT(monitor.State().value(u"runName").toString(),
+                              QStringLiteral("Endurance Race 3 Hours [R]"), StartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(monitor.State().value(u"connectedIconShown").toBool(), StartMs);
+    const QJsonObject state = monitor.State();
+    const QJsonObject box = state.value(u"dialog").toObject();
+    QCOMPARE(box.value(u"className").toString(), QStringLiteral("QMessageBox"));
+    QCOMPARE(box.value(u"text").toString(), message);
+    QVERIFY(state.value(u"visible").toBool());
+    // The box stands over the window.
+    QCOMPARE(monitor.WindowsAsTheServerSeesThem(),
+             QList<QRect>({RectOf(box.value(u"geometry")), QRect(0, 0, 1280, 800)}));
+
+    QVERIFY(monitor.PressKeys({QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(monitor.State().value(u"dialog").isNull(), StartMs);
+    QVERIFY(monitor.Quit(ExitMs));
+    QCOMPARE(monitor.ExitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_VarlixMonitor_netns)

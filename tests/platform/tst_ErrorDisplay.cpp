@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,26 @@ private Q_SLOTS:
 
         QCoreApplication::processEvents();
         QCOMPARE(messages.Messages(), QStringList{u"Address was cleared."_s});
+    }
+
+    // Errors shown while the start holds them, at once or later, wait until
+    // the event loop is back after the hold has ended, and keep their order.
+    void heldErrorsFollowTheHold()
+    {
+        MessageCapture messages;
+        std::optional<THeldErrors> held(std::in_place);
+        RunHandler([] { throw Exception(u"Parser error."_s); });
+        RunHandler([] { throw Exception(u"Failed to set data for 'x'"_s); }, ShowExceptionLater);
+        QCoreApplication::processEvents();
+        QVERIFY(messages.Messages().isEmpty());
+
+        held.reset();
+        QVERIFY(messages.Messages().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.Messages(),
+                 QStringList({u"Parser error."_s, u"Failed to set data for 'x'"_s}));
+        RunHandler([] { throw Exception(u"after"_s); });
+        QCOMPARE(messages.Messages().size(), 3);
     }
 };
 

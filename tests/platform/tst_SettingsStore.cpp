@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -174,6 +176,33 @@ private Q_SLOTS:
         QCOMPARE(store.GetDataType(u"x"_s), SettingsType::Missing);
         ExpectFailure([&] { store.WriteInteger(u"x"_s, 1); }, u"Failed to set data for 'x'"_s);
         QCOMPARE(ReadFile(blocked), "x"_ba);
+    }
+
+    // Writing the value a setting already holds leaves the file alone, so
+    // that a store that cannot be written takes it without a failure. Every
+    // write that changes something replaces the file.
+    void unchangedValueLeavesTheFileAlone()
+    {
+        SettingsStore store{QString()};
+        store.WriteString(u"lastXmlFilePrefix"_s, u"Q"_s);
+        store.WriteInteger(u"MonitorNumber"_s, 999);
+        // The file's inode: each replacement of the file gives a new one.
+        const auto fileId = [&store] {
+            struct stat status = {};
+            return ::stat(QFile::encodeName(store.FilePath()).constData(), &status) == 0
+                       ? status.st_ino
+                       : ino_t(0);
+        };
+        const auto written = fileId();
+
+        store.WriteString(u"LASTXMLFILEPREFIX"_s, u"Q"_s);
+        QCOMPARE(fileId(), written);
+        store.WriteInteger(u"MonitorNumber"_s, 999);
+        QCOMPARE(fileId(), written);
+
+        store.WriteString(u"MonitorNumber"_s, u"999"_s);
+        QVERIFY(fileId() != written);
+        QCOMPARE(store.GetDataType(u"MonitorNumber"_s), SettingsType::String);
     }
 
     void subKeysAreSeparateFilesInsideTheFolder()

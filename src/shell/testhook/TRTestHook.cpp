@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
 #include <QTableView>
@@ -128,9 +129,9 @@ QJsonValue PopupMenuJson()
     };
 }
 
-// The modal dialog on top: its class and title, the widget that has the
-// keyboard focus, and where on the screen each of its named widgets stands.
-// Null while no dialog is open.
+// The modal dialog on top: its class and title, a message box's text, the
+// widget that has the keyboard focus, and where on the screen each of its
+// named widgets stands. Null while no dialog is open.
 QJsonValue DialogJson()
 {
     const QWidget* dialog = QApplication::activeModalWidget();
@@ -142,9 +143,11 @@ QJsonValue DialogJson()
             widgets.insert(child->objectName(), ScreenRectJson(*child));
     }
     const QWidget* focus = QApplication::focusWidget();
+    const auto* box = qobject_cast<const QMessageBox*>(dialog);
     return QJsonObject{
         {QStringLiteral("className"), QString::fromLatin1(dialog->metaObject()->className())},
         {QStringLiteral("title"), dialog->windowTitle()},
+        {QStringLiteral("text"), box ? box->text() : QString()},
         {QStringLiteral("geometry"), ScreenRectJson(*dialog)},
         {QStringLiteral("focus"), focus && dialog->isAncestorOf(focus)
                                       ? QString::fromLatin1(focus->metaObject()->className())

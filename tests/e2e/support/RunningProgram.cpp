@@ -29,11 +29,17 @@ QString RunningProgram::Editor()
 }
 
 RunningProgram::RunningProgram(const QString& Program, QSize ScreenSize,
-                               const QJsonObject& Settings, const QStringList& Arguments)
+                               const QJsonObject& Settings, const QStringList& Arguments,
+                               TSettingsFolder SettingsFolder)
 {
     if (!folder.isValid() || !QFile::exists(Program))
         return;
     const QString config = folder.filePath(QStringLiteral("config"));
+    if (SettingsFolder == TSettingsFolder::Unwritable) {
+        QFile blocker(config);
+        if (!Settings.isEmpty() || !blocker.open(QIODevice::WriteOnly))
+            return;
+    }
     if (!Settings.isEmpty()) {
         const QString settingsFolder = config + QStringLiteral("/Dorvane/Varlix Monitor");
         QFile file(settingsFolder + QStringLiteral("/settings.json"));
@@ -176,7 +182,7 @@ bool RunningProgram::OpenSubmenu(const QString& Item) const
            QTest::qWaitFor([&] { return PopupMenu().value(u"title").toString() == Item; }, StepMs);
 }
 
-QRect RunningProgram::WindowAsTheServerSeesIt() const
+QList<QRect> RunningProgram::WindowsAsTheServerSeesThem() const
 {
     const auto display = DisplayEnvironment();
     if (!display)
@@ -195,12 +201,18 @@ QRect RunningProgram::WindowAsTheServerSeesIt() const
         QStringLiteral("\"Varlix Monitor\": "
                        "\\(\"varlix-monitor[-a-z0-9]*\".*\\s(\\d+)x(\\d+)[+-]\\d+[+-]\\d+\\s+([+-]"
                        "\\d+)([+-]\\d+)"));
-    const QRegularExpressionMatch match =
-        window.match(QString::fromUtf8(xwininfo.readAllStandardOutput()));
-    if (!match.hasMatch())
-        return {};
-    return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
-                 match.captured(2).toInt());
+    QList<QRect> windows;
+    for (const QRegularExpressionMatch& match :
+         window.globalMatch(QString::fromUtf8(xwininfo.readAllStandardOutput())))
+        windows.append(QRect(match.captured(3).toInt(), match.captured(4).toInt(),
+                             match.captured(1).toInt(), match.captured(2).toInt()));
+    return windows;
+}
+
+QRect RunningProgram::WindowAsTheServerSeesIt() const
+{
+    const QList<QRect> windows = WindowsAsTheServerSeesThem();
+    return windows.isEmpty() ? QRect() : windows.last();
 }
 
 bool RunningProgram::Quit(int TimeoutMs)

@@ -21,12 +21,17 @@ public:
     static QString Display();
     static QString Editor();
 
+    // Unwritable puts the settings folder beneath a plain file, where it
+    // cannot be made, so that the program can neither read nor write settings.
+    enum class TSettingsFolder { Writable, Unwritable };
+
     // Starts Program with Arguments on a virtual screen of ScreenSize.
     // Settings are written to the program's settings file first, as
     // {"name": {"type", "value"}}.
     RunningProgram(const QString& Program, QSize ScreenSize,
                    const QJsonObject& Settings = QJsonObject(),
-                   const QStringList& Arguments = QStringList());
+                   const QStringList& Arguments = QStringList(),
+                   TSettingsFolder SettingsFolder = TSettingsFolder::Writable);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -34,7 +39,10 @@ public:
     bool Started() const { return started; }
     // The last state the hook wrote; empty before the first.
     QJsonObject State() const;
-    // The window's geometry as the X server reports it.
+    // The program's windows as the X server stacks them, topmost first.
+    QList<QRect> WindowsAsTheServerSeesThem() const;
+    // The main window's geometry as the X server reports it: the lowest of
+    // the program's windows, under the boxes it opens.
     QRect WindowAsTheServerSeesIt() const;
 
     // Runs a command (xdotool, xwininfo, import ...) on the program's X
