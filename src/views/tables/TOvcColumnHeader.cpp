@@ -2,11 +2,14 @@
 
 #include "views/tables/TOvcTable.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
+#include <QStyle>
 
 #include <cstdlib>
+#include <utility>
 
 TOvcColumnHeader::TOvcColumnHeader(TOvcTable& Table)
     : QHeaderView(Qt::Horizontal, &Table)
@@ -20,8 +23,6 @@ TOvcColumnHeader::TOvcColumnHeader(TOvcTable& Table)
     setDefaultSectionSize(TableLimits::NewColumnWidth);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(this, &QHeaderView::sectionMoved, this,
-            [this](int, int From, int To) { ExchangeDroppedSection(From, To); });
 }
 
 QSize TOvcColumnHeader::sizeHint() const
@@ -59,20 +60,60 @@ void TOvcColumnHeader::paintSection(QPainter* Painter, const QRect& Rect, int Lo
     table.PaintHeaderCell(*Painter, Rect, visualIndex(LogicalIndex));
 }
 
-// Qt drops a dragged section here, moving it from one position to another.
-void TOvcColumnHeader::mouseReleaseEvent(QMouseEvent* Event)
+void TOvcColumnHeader::mousePressEvent(QMouseEvent* Event)
 {
-    const QScopedValueRollback drop(dropping, true);
-    QHeaderView::mouseReleaseEvent(Event);
+    QHeaderView::mousePressEvent(Event);
+    const int x = Event->position().toPoint().x();
+    const int section = logicalIndexAt(x);
+    if (Event->button() == Qt::LeftButton && sectionsMovable() && section != -1 &&
+        !OnResizeGrip(section, x))
+        grab = Grab{section, x};
 }
 
-// Qt's drop shifts every section between From and To by one place; the
-// section that stood at To goes back to From instead, so the headings, which
-// belong to the positions, stay over the columns between.
-void TOvcColumnHeader::ExchangeDroppedSection(int From, int To)
+// The heading becomes dragged as Qt's does: once the pointer has gone the
+// drag distance, even if it comes back.
+void TOvcColumnHeader::mouseMoveEvent(QMouseEvent* Event)
 {
-    if (!dropping || std::abs(To - From) < 2)
-        return;
-    dropping = false;
-    moveSection(From < To ? To - 1 : To + 1, From);
+    if (grab && std::abs(Event->position().toPoint().x() - grab->PressX) >=
+                    QApplication::startDragDistance())
+        grab->Dragged = true;
+    QHeaderView::mouseMoveEvent(Event);
+}
+
+void TOvcColumnHeader::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (const std::optional<Grab> ended = std::exchange(grab, std::nullopt))
+        Drop(*ended, Event);
+    else
+        QHeaderView::mouseReleaseEvent(Event);
+}
+
+// Where Qt resizes a section instead of moving one: near the end of a heading,
+// or near its start when a shown heading comes before it.
+bool TOvcColumnHeader::OnResizeGrip(int Section, int X) const
+{
+    const int left = sectionViewportPosition(Section);
+    const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+    return X > left + sectionSize(Section) - grip ||
+           (X < left + grip && logicalIndexAt(left - 1) != -1);
+}
+
+// The display position of the heading under Pos; -1 outside every heading.
+int TOvcColumnHeader::HeadingAt(QPoint Pos) const
+{
+    return viewport()->rect().contains(Pos) ? visualIndexAt(Pos.x()) : -1;
+}
+
+// Qt's own drop goes by the nearer half of the heading under the pointer and
+// shifts every section between; it is taken back, and the grabbed section
+// exchanges places with the one under the pointer instead, so the headings,
+// which belong to the positions, stay over the columns between.
+void TOvcColumnHeader::Drop(const Grab& Ended, QMouseEvent* Event)
+{
+    const int from = visualIndex(Ended.Section);
+    const int onto = Ended.Dragged ? HeadingAt(Event->position().toPoint()) : -1;
+    QHeaderView::mouseReleaseEvent(Event);
+    moveSection(visualIndex(Ended.Section), from);
+    if (onto != -1)
+        swapSections(from, onto);
 }

@@ -2,12 +2,14 @@
 
 #include <QHeaderView>
 
+#include <optional>
+
 class TOvcTable;
 
 // The header row of a TOvcTable, one row high, painted by the table like its
 // cells; the area beyond the last column takes the table's ColorUnused. A
-// column that the user drags to another position exchanges places with the
-// column there; the columns between stay where they are.
+// column whose heading the user drags onto another heading exchanges places
+// with the column there; the columns between stay where they are.
 class TOvcColumnHeader : public QHeaderView
 {
     Q_OBJECT
@@ -22,11 +24,23 @@ public:
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
-    void ExchangeDroppedSection(int From, int To);
+    // A heading held by the mouse to move its column.
+    struct Grab
+    {
+        int Section;
+        int PressX;
+        bool Dragged = false;
+    };
+
+    bool OnResizeGrip(int Section, int X) const;
+    int HeadingAt(QPoint Pos) const;
+    void Drop(const Grab& Ended, QMouseEvent* Event);
 
     TOvcTable& table;
-    bool dropping = false;
+    std::optional<Grab> grab;
 };

@@ -36,25 +36,29 @@ QStringList HeadedRow(const TOvcTable& Table, int Row)
     return texts;
 }
 
-// Qt takes the drop position once the pointer has passed the middle of the
-// heading under it.
-void DragColumn(TOvcTable& Table, int From, int To)
+QPoint HeadingPoint(const TOvcTable& Table, int Position, double At)
 {
-    QHeaderView& header = *Table.horizontalHeader();
-    const auto spot = [&header](int Position, int Quarter) {
-        const int logical = header.logicalIndex(Position);
-        return QPoint(header.sectionViewportPosition(logical) +
-                          header.sectionSize(logical) * Quarter / 4,
-                      header.height() / 2);
-    };
-    const QPoint start = spot(From, 2);
-    const QPoint drop = spot(To, From < To ? 3 : 1);
-    QTest::mousePress(header.viewport(), Qt::LeftButton, {}, start);
-    const int step = From < To ? 5 : -5;
-    for (int x = start.x(); (drop.x() - x) * step > 0; x += step)
-        QTest::mouseMove(header.viewport(), QPoint(x, start.y()));
-    QTest::mouseMove(header.viewport(), drop);
-    QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, drop);
+    const QHeaderView& header = *Table.horizontalHeader();
+    const int logical = header.logicalIndex(Position);
+    return QPoint(header.sectionViewportPosition(logical) +
+                      qRound(header.sectionSize(logical) * At),
+                  header.height() / 2);
+}
+
+void MouseDrag(QWidget& Widget, QPoint From, QPoint To)
+{
+    QTest::mousePress(&Widget, Qt::LeftButton, {}, From);
+    const int step = From.x() < To.x() ? 5 : -5;
+    for (int x = From.x(); (To.x() - x) * step > 0; x += step)
+        QTest::mouseMove(&Widget, QPoint(x, From.y()));
+    QTest::mouseMove(&Widget, To);
+    QTest::mouseRelease(&Widget, Qt::LeftButton, {}, To);
+}
+
+void DragColumn(TOvcTable& Table, int From, int To, double At)
+{
+    MouseDrag(*Table.horizontalHeader()->viewport(), HeadingPoint(Table, From, 0.5),
+              HeadingPoint(Table, To, At));
 }
 
 QRect CellRect(const TOvcTable& Table, int Row, int Col)

@@ -31,9 +31,16 @@ QStringList ColumnAfterFeed(const QStringList& Feed, int Col)
     ApplyFeed(f.model, Feed);
     return ColumnStrings(*f.view->GetTable(), Col);
 }
-// Drags the heading at display position From and drops it on position To,
-// as a user does with the mouse; the table must allow column moves.
-void DragColumn(TOvcTable& Table, int From, int To);
+// The point at fraction At of the width of the heading at display position
+// Position, from its left edge, halfway down the header's viewport.
+QPoint HeadingPoint(const TOvcTable& Table, int Position, double At);
+// Presses the left button at From in Widget, moves the mouse to To in small
+// steps and releases it there, as a user does.
+void MouseDrag(QWidget& Widget, QPoint From, QPoint To);
+// Drags the heading at display position From by its middle and releases it
+// at fraction At of the heading at position To, as a user does with the
+// mouse; the table must allow column moves.
+void DragColumn(TOvcTable& Table, int From, int To, double At = 0.5);
 // Where data row Row, display position Col, lies in the table's viewport.
 QRect CellRect(const TOvcTable& Table, int Row, int Col);
 

@@ -9,18 +9,26 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+// Where a mouse stroke on a shown table's header is pressed and released, in
+// the header's viewport.
+using Stroke = std::function<QLine(const TOvcTable&)>;
+Q_DECLARE_METATYPE(Stroke)
 
 namespace {
 using Cell = std::pair<int, int>;
@@ -201,19 +209,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
+        QTest::addColumn<double>("at");
         QTest::addColumn<QList<int>>("ids");
-        QTest::newRow("rightwards") << 0 << 4 << QList<int>{4, 1, 2, 3, 0, 5};
-        QTest::newRow("leftwards") << 5 << 1 << QList<int>{0, 5, 2, 3, 4, 1};
-        QTest::newRow("neighbours") << 2 << 3 << QList<int>{0, 1, 3, 2, 4, 5};
+        const QList<int> rightwards{4, 1, 2, 3, 0, 5};
+        const QList<int> leftwards{0, 5, 2, 3, 4, 1};
+        const QList<int> neighbours{0, 1, 3, 2, 4, 5};
+        QTest::newRow("rightwards") << 0 << 4 << 0.75 << rightwards;
+        QTest::newRow("leftwards") << 5 << 1 << 0.25 << leftwards;
+        QTest::newRow("neighbours") << 2 << 3 << 0.75 << neighbours;
+        QTest::newRow("rightwards, near half") << 0 << 4 << 0.25 << rightwards;
+        QTest::newRow("leftwards, near half") << 5 << 1 << 0.75 << leftwards;
+        QTest::newRow("right-hand neighbour, near half") << 2 << 3 << 0.25 << neighbours;
+        QTest::newRow("left-hand neighbour, near half") << 3 << 2 << 0.75 << neighbours;
+        QTest::newRow("left-hand neighbour, far half") << 3 << 2 << 0.25 << neighbours;
     }
 
-    // The dragged column and the one it is dropped on exchange places with
-    // their identities, objects, cells and widths; every other column stays,
-    // and each position keeps its heading.
+    // The dragged column and the one whose heading is under the pointer at
+    // the release, at fraction "at" of its width, exchange places with their
+    // identities, objects, cells and widths; every other column stays, and
+    // each position keeps its heading.
     void draggedColumnExchangesPlaces()
     {
         QFETCH(int, from);
         QFETCH(int, to);
+        QFETCH(double, at);
         QFETCH(QList<int>, ids);
         LoggedTable logged(2, 6);
         TOvcTable& table = logged.Table;
@@ -226,7 +245,7 @@ private Q_SLOTS:
         table.Column(from).SetWidth(45);
         logged.Show(QSize(400, 100));
 
-        DragColumn(table, from, to);
+        DragColumn(table, from, to, at);
 
         QCOMPARE(ColumnIds(table), ids);
         const QAbstractItemModel& model = *table.model();
@@ -245,6 +264,60 @@ private Q_SLOTS:
         QCOMPARE(logged.CellRect(1, to).width(), 45);
         QCOMPARE(table.IndexOfColumnId(from), to);
         QCOMPARE(table.IndexOfColumnId(7), -1);
+    }
+
+    void columnsStayWithoutADragOntoAHeading_data()
+    {
+        QTest::addColumn<Stroke>("stroke");
+        QTest::addColumn<int>("releasedOver");
+        QTest::addColumn<QList<int>>("widths");
+        const QList<int> unchanged(6, 60);
+        QTest::newRow("click") << Stroke([](const TOvcTable& Table) {
+            const QPoint middle = HeadingPoint(Table, 1, 0.5);
+            return QLine(middle, middle);
+        }) << 1 << unchanged;
+        QTest::newRow("short of a drag") << Stroke([](const TOvcTable& Table) {
+            // Pressed just clear of the resize grip before the next heading.
+            const QHeaderView& header = *Table.horizontalHeader();
+            const int grip =
+                header.style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, &header);
+            const QPoint press = HeadingPoint(Table, 3, 0) - QPoint(grip + 1, 0);
+            return QLine(press, press + QPoint(QApplication::startDragDistance() - 1, 0));
+        }) << 3 << unchanged;
+        QTest::newRow("resize by the edge") << Stroke([](const TOvcTable& Table) {
+            return QLine(HeadingPoint(Table, 3, 0), HeadingPoint(Table, 1, 0.5));
+        }) << 1 << QList<int>{60, 60, 0, 60, 60, 60};
+        QTest::newRow("release beyond the last heading") << Stroke([](const TOvcTable& Table) {
+            return QLine(HeadingPoint(Table, 1, 0.5), HeadingPoint(Table, 5, 1) + QPoint(10, 0));
+        }) << -1 << unchanged;
+        QTest::newRow("release below the headings") << Stroke([](const TOvcTable& Table) {
+            const QPoint below(0, Table.horizontalHeader()->height());
+            return QLine(HeadingPoint(Table, 1, 0.5), HeadingPoint(Table, 3, 0.5) + below);
+        }) << 3 << unchanged;
+    }
+
+    // A mouse stroke on the headings that is not a drag of a heading onto
+    // another leaves every column in its place, though it is released over
+    // the columns at display position "releasedOver" (-1: beyond them); a
+    // resize by the edge only sets the width.
+    void columnsStayWithoutADragOntoAHeading()
+    {
+        QFETCH(Stroke, stroke);
+        QFETCH(int, releasedOver);
+        QFETCH(QList<int>, widths);
+        LoggedTable logged(2, 6);
+        TOvcTable& table = logged.Table;
+        table.SetOptions(TOvcTblOption::otoAllowColMoves);
+        logged.Show(QSize(400, 100));
+        QHeaderView& header = *table.horizontalHeader();
+        const QLine line = stroke(table);
+        QCOMPARE(header.visualIndexAt(line.p2().x()), releasedOver);
+
+        MouseDrag(*header.viewport(), line.p1(), line.p2());
+
+        QCOMPARE(ColumnIds(table), Range(6));
+        for (int position = 0; position < table.ColCount(); ++position)
+            QCOMPARE(table.Column(position).Width(), widths.at(position));
     }
 
     void columnMovesAndResizingFollowTheOptions()
