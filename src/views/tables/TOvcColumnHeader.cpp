@@ -89,9 +89,12 @@ void TOvcColumnHeader::mouseReleaseEvent(QMouseEvent* Event)
 }
 
 // Where Qt resizes a section instead of moving one: near the end of a heading,
-// or near its start when a shown heading comes before it.
+// or near its start when a shown heading comes before it, while the user may
+// resize columns.
 bool TOvcColumnHeader::OnResizeGrip(int Section, int X) const
 {
+    if (sectionResizeMode(Section) != QHeaderView::Interactive)
+        return false;
     const int left = sectionViewportPosition(Section);
     const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
     return X > left + sectionSize(Section) - grip ||

@@ -320,6 +320,21 @@ private Q_SLOTS:
             QCOMPARE(table.Column(position).Width(), widths.at(position));
     }
 
+    // Without resizing, the edge of a heading is no grip: a drag from there
+    // moves the column like any other.
+    void dragFromTheEdgeWithoutResizing()
+    {
+        LoggedTable logged(2, 6);
+        TOvcTable& table = logged.Table;
+        table.SetOptions(TOvcTblOption::otoAllowColMoves | TOvcTblOption::otoNoColResizing);
+        logged.Show(QSize(400, 100));
+
+        MouseDrag(*table.horizontalHeader()->viewport(), HeadingPoint(table, 3, 0),
+                  HeadingPoint(table, 1, 0.5));
+
+        QCOMPARE(ColumnIds(table), QList<int>({0, 3, 2, 1, 4, 5}));
+    }
+
     void columnMovesAndResizingFollowTheOptions()
     {
         TOvcTable table;
