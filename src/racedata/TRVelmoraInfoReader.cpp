@@ -36,6 +36,7 @@ const QString FallbackAddress = QStringLiteral("127.0.0.1");
 TRVelmoraInfoReader::TRVelmoraInfoReader(const TRVelmoraInfoReaderOptions& Options)
     : FeedPort(Options.FeedPort)
     , DiscoveryGrace(Options.DiscoveryGrace)
+    , KeepAlive(Options.KeepAlive)
 {
     StartTime = GetCurrentMicroseconds();
     Finder = std::make_unique<TRFindTollux>(Options.DiscoveryGroup, Options.DiscoveryPort,
@@ -119,12 +120,26 @@ void TRVelmoraInfoReader::CheckConnection()
     if (Address.isEmpty() && FoundAddress.isEmpty() &&
         GetCurrentMicroseconds() - StartTime <= DiscoveryGrace)
         return;
+    const auto [source, address] = NextAttempt();
+    Connect(source, address);
+}
+
+// A failed attempt clears the address it used. One that had connected in this
+// run is kept apart and tried again once the discovered address (if any) and
+// "127.0.0.1" have had their turn since it last failed.
+std::pair<TRVelmoraInfoReader::TAddressSource, QString> TRVelmoraInfoReader::NextAttempt() const
+{
     if (!Address.isEmpty())
-        Connect(TAddressSource::User, Address);
-    else if (!FoundAddress.isEmpty())
-        Connect(TAddressSource::Discovery, FoundAddress);
-    else
-        Connect(TAddressSource::Fallback, FallbackAddress);
+        return {TAddressSource::User, Address};
+    if (!ConnectedAddress.isEmpty()) {
+        if (AttemptSource == TAddressSource::Fallback)
+            return {TAddressSource::Remembered, ConnectedAddress};
+        if (AttemptSource == TAddressSource::Discovery)
+            return {TAddressSource::Fallback, FallbackAddress};
+    }
+    if (!FoundAddress.isEmpty())
+        return {TAddressSource::Discovery, FoundAddress};
+    return {TAddressSource::Fallback, FallbackAddress};
 }
 
 void TRVelmoraInfoReader::Connect(TAddressSource Source, const QString& RemoteAddress)
@@ -156,6 +171,7 @@ void TRVelmoraInfoReader::ConnectRaised(const QString& Reason)
         throw Exception(QStringLiteral("Connect to %1 failed because: %2\r\rAddress was cleared.")
                             .arg(AttemptAddress, Reason));
     case TAddressSource::Fallback:
+    case TAddressSource::Remembered:
         break;
     }
 }
@@ -165,6 +181,7 @@ void TRVelmoraInfoReader::SessionConnected(std::optional<QAbstractSocket::Socket
     Timer->SetEnabled(false);
     if (!Error) {
         Address = AttemptAddress;
+        ConnectedAddress = AttemptAddress;
         Q_EMIT Connected(AttemptAddress);
         return;
     }
@@ -201,6 +218,8 @@ void TRVelmoraInfoReader::SocketConnected()
     if (Phase != TSessionPhase::Connecting)
         return;
     Phase = TSessionPhase::Connected;
+    if (!SetTcpKeepAlive(Socket->socketDescriptor(), KeepAlive))
+        ReaderLog().LogFmt(LogLevel::Error, u"Keep-alive refused: %s", qt_error_string());
     SessionConnected(std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/MicroTime.h"
+#include "platform/TTcpKeepAlive.h"
 #include "racedata/TRFindTollux.h"
 #include "racedata/TRLineFramer.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QTcpSocket;
 class QTimer;
@@ -22,6 +24,9 @@ namespace VelmoraInfoReaderDefaults {
 inline constexpr quint16 FeedPort = 50000;
 inline constexpr unsigned CheckInterval = 10000;            // ms
 inline constexpr TMicroTime DiscoveryGrace = 5 * 1'000'000; // µs
+// A timing computer that vanished without closing the connection is left
+// within about 25 s; the system's own default would wait two hours.
+inline constexpr TTcpKeepAlive KeepAlive{std::chrono::seconds(10), std::chrono::seconds(5), 3};
 } // namespace VelmoraInfoReaderDefaults
 
 namespace VelmoraInfoReaderLimits {
@@ -39,6 +44,7 @@ struct TRVelmoraInfoReaderOptions
     quint16 FeedPort = VelmoraInfoReaderDefaults::FeedPort;
     unsigned CheckInterval = VelmoraInfoReaderDefaults::CheckInterval;
     TMicroTime DiscoveryGrace = VelmoraInfoReaderDefaults::DiscoveryGrace;
+    TTcpKeepAlive KeepAlive = VelmoraInfoReaderDefaults::KeepAlive;
     QHostAddress DiscoveryGroup = QHostAddress(FindTolluxDefaults::Group.toString());
     quint16 DiscoveryPort = FindTolluxDefaults::Port;
     unsigned DiscoveryInterval = FindTolluxDefaults::QueryInterval;
@@ -48,7 +54,13 @@ struct TRVelmoraInfoReaderOptions
 // received on it, as a line command, to the command callback. The address
 // comes from, in this order: the one set by the user or last connected to, the
 // one discovery reported, "127.0.0.1". While the connection is closed a timer
-// tries again at every interval. The reader only receives.
+// tries again at every interval. An address that connected in this run and
+// then failed comes round again after the other two, so that a timing computer
+// that restarts is found again even where discovery does not answer.
+//
+// The reader only receives. The system probes a quiet connection (TCP
+// keep-alive, which carries no data), so that a peer that vanished without
+// closing it is noticed and the reader connects again.
 //
 // Main thread only. A failed connect, and an error that reaches the edge of
 // one of its handlers, are shown once that handler has returned: no message
@@ -60,8 +72,9 @@ class TRVelmoraInfoReader : public QObject
     Q_OBJECT
 public:
     // Where the address of a connection attempt came from: set by the user or
-    // last connected to, reported by discovery, or "127.0.0.1" as the last resort.
-    enum class TAddressSource { User, Discovery, Fallback };
+    // last connected to, reported by discovery, "127.0.0.1" as the last resort,
+    // or connected to earlier in this run and tried again after a failure.
+    enum class TAddressSource { User, Discovery, Fallback, Remembered };
     // The command lives only for the call.
     using TCommandEvent = std::function<void(const TRVelmoraCommand& Command)>;
 
@@ -102,10 +115,12 @@ private:
     // being delivered; the closed event follows them.
     enum class TSessionPhase { Closed, Connecting, Connected, Draining };
 
+    // The source and address of the next connection attempt.
+    std::pair<TAddressSource, QString> NextAttempt() const;
     void Connect(TAddressSource Source, const QString& RemoteAddress);
     // An address that cannot be resolved: the connect counts as raising at
     // once. Clears the address used and raises Exception with the message for
-    // it; the fallback address fails silently.
+    // it; the fallback and the remembered address fail silently.
     void ConnectRaised(const QString& Reason);
     void SessionConnected(std::optional<QAbstractSocket::SocketError> Error);
     void SessionClosed();
@@ -131,8 +146,11 @@ private:
     TCommandEvent OnCommand;
     std::unique_ptr<TRFindTollux> Finder;
 
+    // The last address that connected in this run; empty before the first.
+    QString ConnectedAddress;
     const quint16 FeedPort;
     const TMicroTime DiscoveryGrace;
+    const TTcpKeepAlive KeepAlive;
     TRLineFramer Framer;
     TSessionPhase Phase = TSessionPhase::Closed;
     TAddressSource AttemptSource = TAddressSource::Fallback;

@@ -7,6 +7,7 @@
 #include "racedata/TRVelmoraCommand.h"
 #include "support/DiscoveryAnswer.h"
 #include "support/MessageCapture.h"
+#include "support/PeerNamespace.h"
 
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -33,6 +34,8 @@ constexpr int Patience = 10000;
 constexpr unsigned ShortInterval = 50;
 constexpr quint16 DiscoveryPort = 51611;
 const QString Loopback = QStringLiteral("127.0.0.1");
+// The timing computer's address on loopback, apart from the fallback address.
+const QString Computer = QStringLiteral("127.0.0.2");
 const QString NoSuchHost = QStringLiteral("no.such.host.invalid");
 
 TRVelmoraInfoReaderOptions ShortOptions(quint16 feedPort)
@@ -66,6 +69,8 @@ QString SourceName(TRVelmoraInfoReader::TAddressSource source)
         return u"discovery"_s;
     case TRVelmoraInfoReader::TAddressSource::Fallback:
         return u"fallback"_s;
+    case TRVelmoraInfoReader::TAddressSource::Remembered:
+        return u"remembered"_s;
     }
     return {};
 }
@@ -100,7 +105,10 @@ struct WatchedReader
 class FeedServer
 {
 public:
-    bool Listen(quint16 port = 0) { return server.listen(QHostAddress::LocalHost, port); }
+    bool Listen(quint16 port = 0, const QHostAddress& address = QHostAddress::LocalHost)
+    {
+        return server.listen(address, port);
+    }
     quint16 Port() const { return server.serverPort(); }
     void Close() { server.close(); }
 
@@ -129,14 +137,21 @@ quint16 DeadPort()
     return probe.serverPort();
 }
 
-// Writes each piece on its own, waiting between them, so that they arrive apart.
-void SendInPieces(QTcpSocket& peer, const QList<QByteArray>& pieces)
+// Writes each piece once the reader has taken something of the one before
+// (a line delivered, or bytes waiting for the rest of theirs), so that no two
+// pieces reach it in one read. False when the reader takes nothing.
+bool SendInPieces(QTcpSocket& peer, const WatchedReader& watched, const QList<QByteArray>& pieces)
 {
     for (const QByteArray& piece : pieces) {
+        const auto taken = [&watched] {
+            return std::pair(watched.commands.size(), watched.reader.GetPendingBytes());
+        };
+        const auto before = taken();
         peer.write(piece);
-        peer.flush();
-        QTest::qWait(20);
+        if (!QTest::qWaitFor([&] { return taken() != before; }, Patience))
+            return false;
     }
+    return true;
 }
 
 void AnnounceComputer(const QByteArray& addressHex)
@@ -238,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(peer);
         QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
 
-        SendInPieces(*peer, pieces);
+        QVERIFY(SendInPieces(*peer, watched, pieces));
         QTRY_COMPARE_WITH_TIMEOUT(watched.commands.size(), expected.size(), Patience);
         QCOMPARE(watched.commands, expected);
         QCOMPARE(watched.events,
@@ -258,7 +273,7 @@ private Q_SLOTS:
         watched.reader.Start();
         QTcpSocket* peer = feed.Accept();
         QVERIFY(peer);
-        SendInPieces(*peer, {"$B,1,\"whole\"\r\n$B,2,\"cut"});
+        QVERIFY(SendInPieces(*peer, watched, {"$B,1,\"whole\"\r\n$B,2,\"cut"}));
         peer->disconnectFromHost();
         feed.Close();
         QTRY_VERIFY_WITH_TIMEOUT(watched.events.contains(u"closed"_s), Patience);
@@ -272,7 +287,7 @@ private Q_SLOTS:
         QTcpSocket* again = feed.Accept();
         QVERIFY(again);
         QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
-        SendInPieces(*again, {"tail\"\r\n$B,3,\"next\"\r\n"});
+        QVERIFY(SendInPieces(*again, watched, {"tail\"\r\n$B,3,\"next\"\r\n"}));
         QTRY_COMPARE_WITH_TIMEOUT(watched.commands.size(), 3, Patience);
         QCOMPARE(watched.commands, QStringList({u"4:1|\"whole\""_s, u"0:"_s, u"4:3|\"next\""_s}));
         QCOMPARE(watched.reader.GetAddress(), Loopback);
@@ -380,6 +395,149 @@ private Q_SLOTS:
             shown,
             QStringList{
                 u"Could not connect to the computer with address \"no.such.host.invalid\"."_s});
+    }
+
+    // The timing software restarts and stays away for several retries while
+    // discovery is silent, or reports another computer: the address that
+    // connected comes round again after the other sources, each time, until
+    // the software is back.
+    void addressThatConnectedComesRoundAgain_data()
+    {
+        QTest::addColumn<bool>("discovered");
+        QTest::addColumn<QStringList>("retries");
+        const QString closed = u"closed"_s;
+        const QString user = u"connecting 127.0.0.2 user"_s;
+        const QString fallback = u"connecting 127.0.0.1 fallback"_s;
+        const QString remembered = u"connecting 127.0.0.2 remembered"_s;
+        QTest::newRow("discovery silent")
+            << false << QStringList{user,   closed,   fallback, closed,    remembered,
+                                    closed, fallback, closed,   remembered};
+        QTest::newRow("another computer discovered")
+            << true << QStringList{user,       closed,   u"connecting 127.0.0.3 discovery"_s,
+                                   closed,     fallback, closed,
+                                   remembered, closed,   fallback};
+    }
+    void addressThatConnectedComesRoundAgain()
+    {
+        QFETCH(bool, discovered);
+        QFETCH(QStringList, retries);
+        FeedServer feed;
+        QVERIFY(feed.Listen(0, QHostAddress(Computer)));
+        const quint16 port = feed.Port();
+        WatchedReader watched(ShortOptions(port));
+        watched.reader.SetAddress(Computer);
+        watched.reader.Start();
+        QTcpSocket* peer = feed.Accept();
+        QVERIFY(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
+        if (discovered) {
+            AnnounceComputer("7f000003");
+            QTRY_VERIFY_WITH_TIMEOUT(!watched.reader.GetFoundAddress().isEmpty(), Patience);
+        }
+
+        peer->disconnectFromHost();
+        feed.Close();
+        QTRY_VERIFY_WITH_TIMEOUT(watched.events.count(u"connecting 127.0.0.2 remembered"_s) >= 2,
+                                 Patience);
+        QVERIFY(watched.reader.GetAddress().isEmpty());
+        QVERIFY(feed.Listen(port, QHostAddress(Computer)));
+        QVERIFY(feed.Accept());
+        QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
+        QCOMPARE(watched.reader.GetAddress(), Computer);
+        watched.events.removeAll(u"found 127.0.0.3"_s);
+        QCOMPARE(watched.events.first(3), QStringList({u"connecting 127.0.0.2 user"_s,
+                                                       u"connected 127.0.0.2"_s, u"closed"_s}));
+        QCOMPARE(watched.events.sliced(3, retries.size()), retries);
+        QCOMPARE(watched.events.last(), u"connected 127.0.0.2"_s);
+        QVERIFY(messages->Messages().isEmpty());
+    }
+
+    // A typed address that never connects (a typo) is tried once and
+    // cleared; the one that had connected comes round again.
+    void typedAddressThatNeverConnectedIsDropped()
+    {
+        FeedServer feed;
+        QVERIFY(feed.Listen(0, QHostAddress(Computer)));
+        WatchedReader watched(ShortOptions(feed.Port()));
+        watched.reader.SetAddress(Computer);
+        watched.reader.Start();
+        QVERIFY(feed.Accept());
+        QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
+
+        watched.reader.SetAddress(u"127.0.0.5"_s);
+        QVERIFY(feed.Accept());
+        QTRY_VERIFY_WITH_TIMEOUT(watched.reader.IsConnected(), Patience);
+        QCOMPARE(watched.events.sliced(2),
+                 QStringList({u"closed"_s, u"connecting 127.0.0.5 user"_s, u"closed"_s,
+                              u"connecting 127.0.0.1 fallback"_s, u"closed"_s,
+                              u"connecting 127.0.0.2 remembered"_s, u"connected 127.0.0.2"_s}));
+        QCOMPARE(watched.reader.GetAddress(), Computer);
+    }
+
+    // A timing computer that vanishes without closing the connection (it
+    // restarts, and no word of it reaches the display) is left once the
+    // system's probes go unanswered, and its successor at the same address is
+    // connected; a feed that is only quiet stays connected all that time.
+    void vanishedComputerIsLeftAndAQuietOneKept()
+    {
+        PeerNamespace computer;
+        QVERIFY(computer.Started());
+        const QString pid = QString::number(computer.Pid());
+        QVERIFY(Ip({u"link"_s, u"add"_s, u"vdisplay"_s, u"type"_s, u"veth"_s, u"peer"_s, u"name"_s,
+                    u"vcomputer"_s}));
+        QVERIFY(Ip({u"addr"_s, u"add"_s, u"10.77.0.1/24"_s, u"dev"_s, u"vdisplay"_s}));
+        QVERIFY(Ip({u"link"_s, u"set"_s, u"vdisplay"_s, u"up"_s}));
+        const auto bringUp = [](const PeerNamespace& host) {
+            return host.Ip({u"addr"_s, u"add"_s, u"10.77.0.2/24"_s, u"dev"_s, u"vcomputer"_s}) &&
+                   host.Ip({u"link"_s, u"set"_s, u"vcomputer"_s, u"up"_s});
+        };
+        QVERIFY(Ip({u"link"_s, u"set"_s, u"vcomputer"_s, u"netns"_s, pid}));
+        QVERIFY(bringUp(computer));
+        const QHostAddress address(u"10.77.0.2"_s);
+        QTcpServer first;
+        QVERIFY(computer.Listen(first, address, VelmoraInfoReaderDefaults::FeedPort));
+
+        TRVelmoraInfoReaderOptions options = ShortOptions(VelmoraInfoReaderDefaults::FeedPort);
+        options.KeepAlive = {std::chrono::seconds(1), std::chrono::seconds(1), 2};
+        WatchedReader vanishing(options);
+        vanishing.reader.SetAddress(address.toString());
+        vanishing.reader.Start();
+        FeedServer quietFeed;
+        QVERIFY(quietFeed.Listen());
+        options.FeedPort = quietFeed.Port();
+        WatchedReader quiet(options);
+        quiet.reader.SetAddress(Loopback);
+        quiet.reader.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(first.hasPendingConnections(), Patience);
+        first.nextPendingConnection()->write("$B,1,\"Race 1 [R]\"\r\n");
+        QVERIFY(quietFeed.Accept());
+        QTRY_COMPARE_WITH_TIMEOUT(vanishing.commands, QStringList{u"4:1|\"Race 1 [R]\""_s},
+                                  Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(quiet.reader.IsConnected(), Patience);
+
+        // The computer's interface goes to a fresh namespace, down: nothing
+        // answers at its address any more.
+        PeerNamespace restarted;
+        QVERIFY(restarted.Started());
+        QVERIFY(computer.Ip(
+            {u"link"_s, u"set"_s, u"vcomputer"_s, u"netns"_s, QString::number(restarted.Pid())}));
+        QTRY_VERIFY_WITH_TIMEOUT(vanishing.events.contains(u"closed"_s), Patience);
+        QVERIFY(quiet.reader.IsConnected());
+        QCOMPARE(quiet.events,
+                 QStringList({u"connecting 127.0.0.1 user"_s, u"connected 127.0.0.1"_s}));
+
+        // Back with a new feed server at the same address.
+        QVERIFY(bringUp(restarted));
+        QTcpServer second;
+        QVERIFY(restarted.Listen(second, address, VelmoraInfoReaderDefaults::FeedPort));
+        QTRY_VERIFY_WITH_TIMEOUT(second.hasPendingConnections(), Patience);
+        second.nextPendingConnection()->write("$B,2,\"Race 2 [R]\"\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(vanishing.commands.size(), 2, Patience);
+        QCOMPARE(vanishing.commands.last(), u"4:2|\"Race 2 [R]\""_s);
+        QVERIFY(vanishing.reader.IsConnected());
+        QCOMPARE(vanishing.events.first(3), QStringList({u"connecting 10.77.0.2 user"_s,
+                                                         u"connected 10.77.0.2"_s, u"closed"_s}));
+        QCOMPARE(vanishing.events.last(), u"connected 10.77.0.2"_s);
     }
 
     // Discovery gets the grace to report before "127.0.0.1" is tried; the

@@ -99,6 +99,8 @@ QString SourceName(TRVelmoraInfoReader::TAddressSource source)
         return QStringLiteral("discovered");
     case TRVelmoraInfoReader::TAddressSource::Fallback:
         return QStringLiteral("this computer");
+    case TRVelmoraInfoReader::TAddressSource::Remembered:
+        return QStringLiteral("connected earlier");
     }
     return {};
 }
