@@ -423,7 +423,9 @@ void tst_TVarlixMonitorMainForm_netns::failedConnectBoxLeavesTheFeedRunning()
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WaitMs);
     QVERIFY(addressWhenShown.isEmpty());
     QVERIFY(window->GetReader()->IsConnected());
-    QTest::qWait(500);
+    // Four check intervals: a second attempt at the cleared address would have
+    // opened its box by then.
+    QTest::qWait(int(FeedOn(1).CheckInterval) * 4);
     QCOMPARE(boxes,
              QStringList{QStringLiteral(
                  "Could not connect to the computer with address \"no.such.host.invalid\".")});
